@@ -1,0 +1,46 @@
+// Checked arithmetic of the counters.
+#include "Numeric.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "RuntimeError.h"
+
+namespace tovalesk {
+
+std::int16_t AddInteger16(std::int16_t value, std::int16_t addend) {
+    const int sum = value + addend;
+    if (sum < std::numeric_limits<std::int16_t>::min() || sum > std::numeric_limits<std::int16_t>::max()) {
+        throw RuntimeError(RuntimeErrorKind::Overflow,
+                           "Overflow: " + std::to_string(value) + " + " + std::to_string(addend) +
+                               " does not fit in a 16-bit integer");
+    }
+    return static_cast<std::int16_t>(sum);
+}
+
+double AddDoubleChecked(double a, double b) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    // Volatile keeps the compiler from folding the addition away from the test.
+    volatile double left = a;
+    volatile double right = b;
+    const double sum = left + right;
+    if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
+        throw RuntimeError(RuntimeErrorKind::FloatingPoint, "Floating-point error in " + std::to_string(a) +
+                                                                " + " + std::to_string(b));
+    }
+    return sum;
+}
+
+std::int16_t ToInteger16(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
+          rounded <= std::numeric_limits<std::int16_t>::max())) {
+        throw RuntimeError(RuntimeErrorKind::Overflow,
+                           "Overflow: " + std::to_string(value) + " does not fit in a 16-bit integer");
+    }
+    return static_cast<std::int16_t>(rounded);
+}
+
+}  // namespace tovalesk

@@ -1,0 +1,122 @@
+// The step cycle shared by all eleven modes.
+#include "Traversal.h"
+
+#include <cassert>
+#include <string>
+
+#include "Modes.h"
+#include "Numeric.h"
+#include "RuntimeError.h"
+
+namespace tovalesk {
+namespace {
+
+constexpr std::int16_t VerticalStep = 50;
+constexpr std::int16_t WidthStep = 100;
+constexpr double DiagonalHeightStep = 75.0;
+
+void Require(const ToolkitStatus& status, const char* operation) {
+    if (!status.Ok()) {
+        throw RuntimeError(RuntimeErrorKind::ToolkitCall, std::string(operation) + " failed: " + status.Reason());
+    }
+}
+
+// Halves stay fractional: the midline may fall on a half twip (3135 / 2 = 1567.5).
+float Place(Anchor anchor, float extent, float size) {
+    switch (anchor) {
+        case Anchor::Origin: return 0.0F;
+        case Anchor::FarEdge: return extent - size;
+        case Anchor::Middle: return extent / 2.0F;
+        case Anchor::BeforeMiddle: return extent / 2.0F - size;
+    }
+    assert(false && "every anchor is handled above");
+    return 0.0F;
+}
+
+RevealRect RectOf(ModeFamily family, Placement placement, const TraversalState& state) {
+    const auto width = static_cast<float>(state.RevealWidth.Value());
+    const auto height = static_cast<float>(state.RevealHeight);
+    RevealRect rect;
+    if (family != ModeFamily::Vertical) {
+        rect.Width = state.RevealWidth.Value();
+        rect.Left = Place(placement.Left, state.SourceWidth, width);
+    }
+    if (family != ModeFamily::Horizontal) {
+        rect.Height = state.RevealHeight;
+        rect.Top = Place(placement.Top, state.SourceHeight, height);
+    }
+    return rect;
+}
+
+// Strict comparisons of a counter with a single-precision bound, made exactly.
+bool Below(std::int64_t counter, float bound) { return static_cast<double>(counter) < static_cast<double>(bound); }
+
+bool GoesOn(ModeFamily family, const TraversalState& state) {
+    const std::int64_t w = state.RevealWidth.Value();
+    const std::int16_t h = state.RevealHeight;
+    const float sourceWidth = state.SourceWidth;
+    const float sourceHeight = state.SourceHeight;
+    switch (family) {
+        case ModeFamily::Vertical: return Below(h, 50.0F + sourceHeight / 2.0F);
+        case ModeFamily::Horizontal: return Below(w, 100.0F + sourceWidth / 2.0F);
+        case ModeFamily::Corners: {
+            // Both comparisons are always made, then joined.
+            const bool widthOn = Below(w, sourceWidth);
+            const bool heightOn = Below(h, sourceHeight);
+            return widthOn || heightOn;
+        }
+        case ModeFamily::Centre: {
+            const bool widthOn = Below(w, sourceWidth / 2.0F);
+            const bool heightOn = Below(h, sourceHeight / 2.0F);
+            return widthOn || heightOn;
+        }
+    }
+    assert(false && "every family is handled above");
+    return false;
+}
+
+void Advance(ModeFamily family, TraversalState& state) {
+    switch (family) {
+        case ModeFamily::Vertical:
+            // The old height stays when the sum does not fit.
+            state.RevealHeight = AddInteger16(state.RevealHeight, VerticalStep);
+            return;
+        case ModeFamily::Horizontal:
+            state.RevealWidth = state.RevealWidth.Plus(WidthStep);
+            return;
+        case ModeFamily::Corners:
+        case ModeFamily::Centre:
+            // The width is counted first; a failing height leaves it counted.
+            state.RevealWidth = state.RevealWidth.Plus(WidthStep);
+            state.RevealHeight = ToInteger16(AddDoubleChecked(state.RevealHeight, DiagonalHeightStep));
+            return;
+    }
+}
+
+}  // namespace
+
+void TraversalStep(TraversalState& state, FormToolkit& toolkit) {
+    const int mode = state.TraversalMode;
+    if (!IsTraversalMode(mode)) return;
+    const ModeRule& rule = ModeRules[mode];
+    for (std::size_t i = 0; i < rule.RectCount; ++i) {
+        Require(toolkit.PaintSecondPicture(RectOf(rule.Family, rule.Rects[i], state)), "PaintPicture");
+    }
+    if (GoesOn(rule.Family, state)) {
+        Advance(rule.Family, state);
+    } else {
+        ResetTraversal(state, toolkit);
+    }
+}
+
+void ResetTraversal(TraversalState& state, FormToolkit& toolkit) {
+    state.RevealWidth = WholeNumber(StartRevealWidth);
+    state.RevealHeight = StartRevealHeight;
+    Require(toolkit.DisableTimer(), "Timer1.Enabled = False");
+    Require(toolkit.RestoreCanvas(), "Picture1.Picture = Picture3.Picture");
+    for (int index = 0; index < ModeCount; ++index) {
+        Require(toolkit.DeselectOption(index), ("Option1(" + std::to_string(index) + ").Value = False").c_str());
+    }
+}
+
+}  // namespace tovalesk

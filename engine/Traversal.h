@@ -1,0 +1,19 @@
+// The step cycle: one tick of the selected mode, and the end of a traversal.
+#pragma once
+
+#include "FormToolkit.h"
+#include "TraversalState.h"
+
+namespace tovalesk {
+
+// One timer tick: paints the mode's rectangles in their order, tests the
+// unchanged counters, then advances them or ends the traversal. A mode outside
+// 0 to 10 does nothing at all. Raises RuntimeError and never catches one:
+// what was painted and counted before the failure stays.
+void TraversalStep(TraversalState& state, FormToolkit& toolkit);
+
+// Ends a traversal: counters back to their start values, the timer off, the
+// base picture on the canvas and every option button deselected, 0 to 10.
+void ResetTraversal(TraversalState& state, FormToolkit& toolkit);
+
+}  // namespace tovalesk
