@@ -12,10 +12,11 @@ namespace tovalesk {
 inline constexpr int TwipsPerPixel = 15;
 
 // A pixel edge for a position in twips: the nearest pixel boundary, halves
-// upwards. Every edge of every rectangle goes through this one monotone
-// rounding, so two rectangles that meet on a half-twip midline meet on the
-// same pixel boundary, with no gap and no row painted twice.
-inline double TwipsToPixelEdge(double twips) { return std::floor(twips / TwipsPerPixel + 0.5); }
+// downwards, so that a span [start, end) covers exactly the pixels whose
+// centres lie in it. Every edge of every rectangle goes through this one
+// monotone rounding, so two rectangles that meet on a half-twip midline meet
+// on the same pixel boundary, with no gap and no row painted twice.
+inline double TwipsToPixelEdge(double twips) { return std::ceil(twips / TwipsPerPixel - 0.5); }
 
 // A length in twips as whole pixels, for sizes that are multiples of 15.
 inline int TwipsToPixels(double twips) { return static_cast<int>(TwipsToPixelEdge(twips)); }

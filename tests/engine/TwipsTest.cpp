@@ -1,0 +1,64 @@
+// The conversion from twips to pixels that every painter uses.
+#include <gtest/gtest.h>
+
+#include "Twips.h"
+
+namespace tovalesk {
+namespace {
+
+TEST(TwipsToPixels, EdgesRoundToTheNearestBoundaryHalvesDown) {
+    struct Row {
+        double Twips;
+        double Edge;
+    };
+    for (const Row& row : {Row{0, 0}, Row{7, 0}, Row{7.5, 0}, Row{8, 1}, Row{15, 1}, Row{1517.5, 101},
+                           Row{1567.5, 104}, Row{2085, 139}, Row{3075, 205}, Row{3085, 206}, Row{-82.5, -6},
+                           Row{-7.5, -1}, Row{-7, 0}}) {
+        EXPECT_EQ(TwipsToPixelEdge(row.Twips), row.Edge) << row.Twips;
+    }
+}
+
+TEST(TwipsToPixels, SpansAreClippedNeverShifted) {
+    struct Row {
+        const char* Name;
+        double Start;
+        std::optional<double> Length;
+        int Begin;
+        int End;
+    };
+    const Row rows[] = {
+        {"full size", 0, std::nullopt, 0, 205},
+        {"top strip", 0, 50, 0, 3},
+        {"wholly below the picture", 3085, 50, 205, 205},
+        {"starts above the picture", -82.5, 1650, 0, 104},
+        {"runs past the bottom", 1567.5, 1650, 104, 205},
+        {"bottom strip of a right-edge rectangle", 1485, 1650, 99, 205},
+        {"far before the picture", -5000, 100, 0, 0},
+    };
+    for (const Row& row : rows) {
+        const PixelSpan span = ClipToPixels(row.Start, row.Length, 205);
+        EXPECT_EQ(span.Begin, row.Begin) << row.Name;
+        EXPECT_EQ(span.End, row.End) << row.Name;
+    }
+}
+
+TEST(TwipsToPixels, SpansMeetingAnywhereLeaveNoGapAndNoDoubledRow) {
+    // Two spans [a, m) and [m, b) share the boundary pixel edge for every m,
+    // whole or half, so what one leaves out the other covers, exactly once.
+    for (double m = -100; m <= 3200; m += 0.5) {
+        const PixelSpan before = ClipToPixels(m - 1650, 1650, 205);
+        const PixelSpan after = ClipToPixels(m, 1650, 205);
+        ASSERT_EQ(before.End, after.Begin) << m;
+    }
+}
+
+TEST(TwipsToPixels, RectangleKeepsItsPlaceOnThePicture) {
+    EXPECT_EQ(RevealRectToPixels({4070, 0, 100, std::nullopt}, 274, 205), (PixelRect{271, 0, 3, 205}));
+    EXPECT_EQ(RevealRectToPixels({-130, -65, 4300, 3200}, 274, 205), (PixelRect{0, 0, 274, 205}));
+    EXPECT_TRUE(RevealRectToPixels({0, 3085, std::nullopt, 50}, 274, 205).Empty());
+    EXPECT_EQ(TwipsToPixels(4170), 278);
+    EXPECT_EQ(TwipsToPixels(7005), 467);
+}
+
+}  // namespace
+}  // namespace tovalesk
