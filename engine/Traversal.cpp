@@ -15,10 +15,13 @@ constexpr std::int16_t VerticalStep = 50;
 constexpr std::int16_t WidthStep = 100;
 constexpr double DiagonalHeightStep = 75.0;
 
-void Require(const ToolkitStatus& status, const char* operation) {
-    if (!status.Ok()) {
-        throw RuntimeError(RuntimeErrorKind::ToolkitCall, std::string(operation) + " failed: " + status.Reason());
-    }
+// The message is only put together when a call has failed: the reset runs
+// on the tick path.
+void Require(const ToolkitStatus& status, const char* operation, int index = -1) {
+    if (status.Ok()) return;
+    std::string what = operation;
+    if (index >= 0) what.replace(what.find('#'), 1, std::to_string(index));
+    throw RuntimeError(RuntimeErrorKind::ToolkitCall, what + " failed: " + status.Reason());
 }
 
 // Halves stay fractional: the midline may fall on a half twip (3135 / 2 = 1567.5).
@@ -115,7 +118,7 @@ void ResetTraversal(TraversalState& state, FormToolkit& toolkit) {
     Require(toolkit.DisableTimer(), "Timer1.Enabled = False");
     Require(toolkit.RestoreCanvas(), "Picture1.Picture = Picture3.Picture");
     for (int index = 0; index < ModeCount; ++index) {
-        Require(toolkit.DeselectOption(index), ("Option1(" + std::to_string(index) + ").Value = False").c_str());
+        Require(toolkit.DeselectOption(index), "Option1(#).Value = False", index);
     }
 }
 
