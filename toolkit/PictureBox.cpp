@@ -1,0 +1,85 @@
+// The picture box and its persistent drawing surface.
+#include "PictureBox.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "TwipsGeometry.h"
+
+namespace tovalesk {
+
+PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(BorderPixels);
+    setFocusPolicy(Qt::StrongFocus);
+    // The inner area is drawn whole by paintEvent; nothing behind it shows.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::SetPicture(const QImage& picture) {
+    // Decoded JPEGs are RGB32; keeping that format means nothing converts
+    // when rectangles are copied between boxes.
+    picture_ = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    if (autoRedraw_) surface_ = picture_.copy();
+    if (autoSize_) FitToPicture();
+    update();
+}
+
+void PictureBox::SetAutoRedraw(bool on) {
+    if (on == autoRedraw_) return;
+    autoRedraw_ = on;
+    // The surface starts as what the box shows now.
+    surface_ = on ? picture_.copy() : QImage();
+    update();
+}
+
+void PictureBox::SetAutoSize(bool on) {
+    autoSize_ = on;
+    if (autoSize_) FitToPicture();
+}
+
+void PictureBox::FitToPicture() {
+    if (!picture_.isNull()) resize(picture_.size() + QSize(2 * BorderPixels, 2 * BorderPixels));
+}
+
+int PictureBox::Width() const { return PixelsToTwips(width()); }
+int PictureBox::Height() const { return PixelsToTwips(height()); }
+void PictureBox::SetWidth(int twips) { resize(TwipsToPixels(twips), height()); }
+void PictureBox::SetHeight(int twips) { resize(width(), TwipsToPixels(twips)); }
+
+ToolkitStatus PictureBox::PaintPicture(const QImage& source, const RevealRect& rect) {
+    if (!autoRedraw_) return ToolkitStatus::Failure("PaintPicture needs AutoRedraw on");
+    if (source.isNull()) return ToolkitStatus::Failure("the source picture is empty");
+    const QRect inner = contentsRect();
+    // The overlap with both the source and the inner area, nothing more.
+    const PixelRect area = RevealRectToPixels(rect, std::min(source.width(), inner.width()),
+                                              std::min(source.height(), inner.height()));
+    if (area.Empty()) return ToolkitStatus::Success();
+    const QRect pixels(area.X, area.Y, area.Width, area.Height);
+    {
+        QPainter painter(&surface_);
+        if (!painter.isActive()) return ToolkitStatus::Failure("cannot paint on the picture box");
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(pixels.topLeft(), source, pixels);
+    }
+    update(pixels.translated(inner.topLeft()));
+    return ToolkitStatus::Success();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect inner = contentsRect();
+    const QRect dirty = event->rect() & inner;
+    if (!dirty.isEmpty()) {
+        const QImage& shown = Shown();
+        const QRect pictureArea = QRect(inner.topLeft(), shown.size()) & dirty;
+        // Only a picture smaller than the inner area leaves background to fill.
+        if (pictureArea != dirty) painter.fillRect(dirty, palette().color(QPalette::Window));
+        if (!pictureArea.isEmpty()) {
+            painter.drawImage(pictureArea.topLeft(), shown, pictureArea.translated(-inner.topLeft()));
+        }
+    }
+    drawFrame(&painter);
+}
+
+}  // namespace tovalesk

@@ -1,0 +1,58 @@
+// A picture box: a picture shown pixel for pixel inside a sunken 2-pixel
+// border, with the persistent drawing surface that painting goes to.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+#include "FormToolkit.h"
+
+namespace tovalesk {
+
+class PictureBox : public QFrame {
+public:
+    static constexpr int BorderPixels = 2;
+
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // The box's picture. Assigning one shows it at the inner top-left corner;
+    // with AutoRedraw it also discards everything painted so far, and with
+    // AutoSize the box takes the picture's size plus its border.
+    const QImage& Picture() const { return picture_; }
+    void SetPicture(const QImage& picture);
+
+    // With AutoRedraw on, what is painted survives covering, uncovering and
+    // repaints until a picture is assigned.
+    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool on);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+
+    // Outer size in twips, border included.
+    int Width() const;
+    int Height() const;
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+
+    // Copies a rectangle of `source`, given in twips, unscaled to the same
+    // place of the inner area. Only its overlap with the inner area is drawn.
+    // Painting goes to the persistent surface, so AutoRedraw must be on.
+    ToolkitStatus PaintPicture(const QImage& source, const RevealRect& rect);
+
+    // What the inner area shows: the persistent surface with AutoRedraw on,
+    // the picture otherwise.
+    const QImage& Shown() const { return autoRedraw_ ? surface_ : picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FitToPicture();
+
+    QImage picture_;
+    QImage surface_;
+    bool autoRedraw_ = false;
+    bool autoSize_ = true;
+};
+
+}  // namespace tovalesk

@@ -1,0 +1,28 @@
+// The step timer: a fixed interval, on or off, and one tick signal.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace tovalesk {
+
+class StepTimer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StepTimer(int intervalMs, QObject* parent = nullptr);
+
+    int Interval() const { return timer_.interval(); }
+    bool Enabled() const { return timer_.isActive(); }
+    // Enabling a running timer leaves its interval running as it is; no
+    // tick comes after it is disabled.
+    void SetEnabled(bool on);
+
+signals:
+    void Tick();
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace tovalesk

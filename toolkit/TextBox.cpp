@@ -1,0 +1,29 @@
+// The multi-line text box.
+#include "TextBox.h"
+
+#include <QScrollBar>
+
+namespace tovalesk {
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    // Nothing reads what is typed here: the text is the task to read.
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setTabChangesFocus(true);
+}
+
+void TextBox::SetText(const QString& text) {
+    text_ = text;
+    // A CR LF pair starts a new line; the document has one line per pair.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(shown);
+}
+
+}  // namespace tovalesk

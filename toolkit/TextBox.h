@@ -1,0 +1,22 @@
+// A multi-line text box with a vertical scroll bar only: lines end at each
+// CR LF pair and longer ones wrap at word boundaries.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+namespace tovalesk {
+
+class TextBox : public QPlainTextEdit {
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    // The text exactly as given, CR LF pairs included.
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text);
+
+private:
+    QString text_;
+};
+
+}  // namespace tovalesk

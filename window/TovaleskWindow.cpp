@@ -1,0 +1,160 @@
+// The window: controls from the layout table, and the three handlers.
+#include "TovaleskWindow.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QRadioButton>
+#include <algorithm>
+#include <cassert>
+#include <map>
+#include <vector>
+
+#include "Layout.h"
+#include "RuntimeErrorReport.h"
+#include "Traversal.h"
+#include "TwipsGeometry.h"
+
+namespace tovalesk {
+namespace {
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QColor ToColor(Rgb rgb) { return {rgb.Red, rgb.Green, rgb.Blue}; }
+
+QImage LoadPicture(PictureName name) {
+    switch (name) {
+        case PictureName::Base: return QImage(QStringLiteral(":/tovalesk/base.jpg"));
+        case PictureName::Second: return QImage(QStringLiteral(":/tovalesk/second.jpg"));
+        case PictureName::None: break;
+    }
+    return {};
+}
+
+void SetBackColor(QWidget* widget, std::optional<Rgb> color) {
+    if (!color) return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToColor(*color));
+    palette.setColor(QPalette::Button, ToColor(*color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TovaleskWindow::TovaleskWindow(const QString& webAddress) {
+    setObjectName(Utf8(Window.Name));
+    setWindowTitle(webAddress + QLatin1Char(' ') + Utf8(Window.CaptionTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/tovalesk/tovalesk.png")));
+    SetBackColor(this, Window.BackColor);
+    // Fixed single border: the client area keeps its size.
+    setFixedSize(TwipsToPixelSize(Window.ClientWidth, Window.ClientHeight));
+
+    QFont::insertSubstitution(Utf8(Window.FontFamily), Utf8(Window.FontSubstitute));
+    QFont font(Utf8(Window.FontFamily));
+    // 12 points at the design's 96 pixels per inch, whatever the screen says.
+    font.setPixelSize(Window.FontPoints * 96 / 72);
+    font.setWeight(QFont::Normal);
+    font.setStyleStrategy(QFont::PreferMatch);
+    setFont(font);
+
+    BuildControls();
+    toolkit_ = std::make_unique<QtFormToolkit>(*picture1_, *picture2_, *picture3_, *timer1_, *option1_);
+
+    connect(option1_, &OptionButtonArray::Click, this, [this](int index) { RunHandler([&] { Option1_Click(index); }); });
+    connect(timer1_, &StepTimer::Tick, this, [this] { RunHandler([&] { Timer1_Timer(); }); });
+
+    // Load comes once, after every control exists and before the window shows.
+    RunHandler([&] { Form_Load(); });
+    picture1_->setFocus();
+}
+
+void TovaleskWindow::BuildControls() {
+    std::map<std::string_view, QWidget*> containers{{Window.Name, this}};
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    option1_ = new OptionButtonArray(this);
+
+    for (const ControlRow& row : Controls) {
+        if (row.Kind == ControlKind::Timer) {
+            timer1_ = new StepTimer(StepIntervalMs, this);
+            continue;
+        }
+        QWidget* parent = containers.at(row.Container);
+        QWidget* widget = nullptr;
+        switch (row.Kind) {
+            case ControlKind::Label: {
+                auto* label = new QLabel(Utf8(row.Text), parent);
+                label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                label1_ = label;
+                widget = label;
+                break;
+            }
+            case ControlKind::PictureBox: {
+                auto* box = new PictureBox(parent);
+                box->SetPicture(LoadPicture(row.Picture));
+                (row.Name == "Picture1" ? picture1_ : row.Name == "Picture2" ? picture2_ : picture3_) = box;
+                widget = box;
+                break;
+            }
+            case ControlKind::Frame: {
+                auto* frame = new QGroupBox(Utf8(row.Text), parent);
+                frame1_ = frame;
+                widget = frame;
+                break;
+            }
+            case ControlKind::OptionButton: {
+                auto* button = new QRadioButton(Utf8(row.Text), parent);
+                assert(row.Index == option1_->Count() && "option buttons come in index order");
+                option1_->Add(button);
+                // The buttons are taller than their spacing: each one stays
+                // above the next, whose top is only padding, so that no
+                // caption loses its descenders.
+                button->lower();
+                widget = button;
+                break;
+            }
+            case ControlKind::TextBox: {
+                auto* box = new TextBox(parent);
+                box->SetText(Utf8(row.Text));
+                text1_.at(std::size_t(row.Index)) = box;
+                widget = box;
+                break;
+            }
+            case ControlKind::Timer: break;
+        }
+        assert(widget != nullptr && "every kind but the timer is a widget");
+        widget->setObjectName(Utf8(row.Name) + (row.Index >= 0 ? QStringLiteral("(%1)").arg(row.Index) : QString()));
+        SetBackColor(widget, row.BackColor);
+        const QRect geometry = TwipsToPixelRect(row.Left, row.Top, row.Width, row.Height);
+        if (auto* box = dynamic_cast<PictureBox*>(widget); box && box->AutoSize()) {
+            box->move(geometry.topLeft());  // AutoSize: the picture gives the size
+        } else {
+            widget->setGeometry(geometry);
+        }
+        widget->setVisible(row.Visible);
+        containers.emplace(row.Name, widget);
+        if (row.TabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus) tabOrder.emplace_back(row.TabIndex, widget);
+    }
+
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+void TovaleskWindow::Form_Load() {
+    picture1_->SetAutoRedraw(true);
+    picture1_->SetAutoSize(false);
+    picture1_->SetWidth(picture3_->Width());
+    picture1_->SetHeight(picture3_->Height());
+    state_.RevealWidth = WholeNumber(StartRevealWidth);
+    state_.RevealHeight = StartRevealHeight;
+    state_.SourceHeight = float(picture2_->Height());
+    state_.SourceWidth = float(picture2_->Width());
+}
+
+void TovaleskWindow::Option1_Click(int index) {
+    state_.TraversalMode = std::int16_t(index);
+    timer1_->SetEnabled(true);
+}
+
+void TovaleskWindow::Timer1_Timer() { TraversalStep(state_, *toolkit_); }
+
+}  // namespace tovalesk
