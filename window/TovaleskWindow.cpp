@@ -46,8 +46,11 @@ TovaleskWindow::TovaleskWindow(const QString& webAddress) {
     setWindowTitle(webAddress + QLatin1Char(' ') + Utf8(Window.CaptionTitle));
     setWindowIcon(QIcon(QStringLiteral(":/tovalesk/tovalesk.png")));
     SetBackColor(this, Window.BackColor);
-    // Fixed single border: the client area keeps its size.
+    // Fixed single border: the client area keeps its size, and the title bar
+    // offers no maximise button, since there is nothing to maximise to.
     setFixedSize(TwipsToPixelSize(Window.ClientWidth, Window.ClientHeight));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     QFont::insertSubstitution(Utf8(Window.FontFamily), Utf8(Window.FontSubstitute));
     QFont font(Utf8(Window.FontFamily));
