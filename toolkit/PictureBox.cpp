@@ -3,6 +3,8 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <algorithm>
+#include <cstring>
 
 #include "TwipsGeometry.h"
 
@@ -50,13 +52,24 @@ void PictureBox::SetHeight(int twips) { resize(width(), TwipsToPixels(twips)); }
 ToolkitStatus PictureBox::PaintPicture(const QImage& source, const RevealRect& rect) {
     if (!autoRedraw_) return ToolkitStatus::Failure("PaintPicture needs AutoRedraw on");
     if (source.isNull()) return ToolkitStatus::Failure("the source picture is empty");
+    if (surface_.isNull()) return ToolkitStatus::Failure("the picture box holds no picture to paint on");
     const QRect inner = contentsRect();
-    // The overlap with both the source and the inner area, nothing more.
-    const PixelRect area = RevealRectToPixels(rect, std::min(source.width(), inner.width()),
-                                              std::min(source.height(), inner.height()));
+    // The overlap with the source, the surface and the inner area, nothing more.
+    const PixelRect area = RevealRectToPixels(rect, std::min({source.width(), surface_.width(), inner.width()}),
+                                              std::min({source.height(), surface_.height(), inner.height()}));
     if (area.Empty()) return ToolkitStatus::Success();
     const QRect pixels(area.X, area.Y, area.Width, area.Height);
-    {
+    if (source.format() == QImage::Format_RGB32 && surface_.format() == QImage::Format_RGB32) {
+        // A plain unscaled copy between two images of one format is a copy
+        // of pixel rows.
+        uchar* target = surface_.bits();
+        const uchar* from = source.constBits();
+        const auto rowBytes = std::size_t(pixels.width()) * 4;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            std::memcpy(target + y * surface_.bytesPerLine() + pixels.left() * 4,
+                        from + y * source.bytesPerLine() + pixels.left() * 4, rowBytes);
+        }
+    } else {
         QPainter painter(&surface_);
         if (!painter.isActive()) return ToolkitStatus::Failure("cannot paint on the picture box");
         painter.setCompositionMode(QPainter::CompositionMode_Source);
