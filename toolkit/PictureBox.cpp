@@ -22,7 +22,16 @@ void PictureBox::SetPicture(const QImage& picture) {
     // Decoded JPEGs are RGB32; keeping that format means nothing converts
     // when rectangles are copied between boxes.
     picture_ = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
-    if (autoRedraw_) surface_ = picture_.copy();
+    if (autoRedraw_) {
+        // The surface is the canvas's own copy. When the sizes match, the
+        // picture's pixels go into it in place of a fresh allocation.
+        if (surface_.size() == picture_.size() && surface_.format() == picture_.format() &&
+            surface_.bytesPerLine() == picture_.bytesPerLine()) {
+            std::memcpy(surface_.bits(), picture_.constBits(), std::size_t(picture_.sizeInBytes()));
+        } else {
+            surface_ = picture_.copy();
+        }
+    }
     if (autoSize_) FitToPicture();
     update();
 }
@@ -62,12 +71,15 @@ ToolkitStatus PictureBox::PaintPicture(const QImage& source, const RevealRect& r
     if (source.format() == QImage::Format_RGB32 && surface_.format() == QImage::Format_RGB32) {
         // A plain unscaled copy between two images of one format is a copy
         // of pixel rows.
-        uchar* target = surface_.bits();
-        const uchar* from = source.constBits();
+        const qsizetype targetStride = surface_.bytesPerLine();
+        const qsizetype sourceStride = source.bytesPerLine();
         const auto rowBytes = std::size_t(pixels.width()) * 4;
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-            std::memcpy(target + y * surface_.bytesPerLine() + pixels.left() * 4,
-                        from + y * source.bytesPerLine() + pixels.left() * 4, rowBytes);
+        uchar* target = surface_.bits() + pixels.top() * targetStride + pixels.left() * 4;
+        const uchar* from = source.constBits() + pixels.top() * sourceStride + pixels.left() * 4;
+        for (int row = 0; row < pixels.height(); ++row) {
+            std::memcpy(target, from, rowBytes);
+            target += targetStride;
+            from += sourceStride;
         }
     } else {
         QPainter painter(&surface_);
