@@ -1,6 +1,7 @@
 // The picture box and its persistent drawing surface.
 #include "PictureBox.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
@@ -18,18 +19,47 @@ PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SetPicture(const QImage& picture) {
-    // Decoded JPEGs are RGB32; keeping that format means nothing converts
-    // when rectangles are copied between boxes.
-    picture_ = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+// Decoded JPEGs are RGB32; keeping that format means nothing converts when
+// rectangles are copied between boxes.
+static QImage AsRgb32(const QImage& picture) {
+    return picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+const QImage& PictureBox::Picture() const {
+    if (!pendingFile_.isEmpty()) {
+        picture_ = AsRgb32(QImage(pendingFile_));
+        pendingFile_.clear();
+    }
+    return picture_;
+}
+
+QSize PictureBox::PictureSize() const { return pendingFile_.isEmpty() ? picture_.size() : pendingSize_; }
+
+void PictureBox::SetPictureFile(const QString& path) {
     if (autoRedraw_) {
-        // The surface is the canvas's own copy. When the sizes match, the
-        // picture's pixels go into it in place of a fresh allocation.
-        if (surface_.size() == picture_.size() && surface_.format() == picture_.format() &&
+        // What is painted has to start from the pixels: no deferring then.
+        SetPicture(QImage(path));
+        return;
+    }
+    pendingSize_ = QImageReader(path).size();
+    pendingFile_ = path;
+    picture_ = QImage();
+    if (autoSize_) FitToPicture();
+    update();
+}
+
+void PictureBox::SetPicture(const QImage& picture) {
+    pendingFile_.clear();
+    picture_ = AsRgb32(picture);
+    if (autoRedraw_) {
+        // The surface shares the picture's pixels until the first painting
+        // copies them. A surface of its own and of the same shape takes the
+        // picture's pixels in place, with no allocation on the tick path.
+        if (surface_.isDetached() && surface_.size() == picture_.size() && surface_.format() == picture_.format() &&
             surface_.bytesPerLine() == picture_.bytesPerLine()) {
             std::memcpy(surface_.bits(), picture_.constBits(), std::size_t(picture_.sizeInBytes()));
         } else {
-            surface_ = picture_.copy();
+            surface_ = picture_;
         }
     }
     if (autoSize_) FitToPicture();
@@ -39,8 +69,9 @@ void PictureBox::SetPicture(const QImage& picture) {
 void PictureBox::SetAutoRedraw(bool on) {
     if (on == autoRedraw_) return;
     autoRedraw_ = on;
-    // The surface starts as what the box shows now.
-    surface_ = on ? picture_.copy() : QImage();
+    // The surface starts as what the box shows now, sharing its pixels
+    // until something is painted.
+    surface_ = on ? Picture() : QImage();
     update();
 }
 
@@ -50,7 +81,8 @@ void PictureBox::SetAutoSize(bool on) {
 }
 
 void PictureBox::FitToPicture() {
-    if (!picture_.isNull()) resize(picture_.size() + QSize(2 * BorderPixels, 2 * BorderPixels));
+    const QSize size = PictureSize();
+    if (size.isValid() && !size.isEmpty()) resize(size + QSize(2 * BorderPixels, 2 * BorderPixels));
 }
 
 int PictureBox::Width() const { return PixelsToTwips(width()); }

@@ -18,8 +18,12 @@ public:
     // The box's picture. Assigning one shows it at the inner top-left corner;
     // with AutoRedraw it also discards everything painted so far, and with
     // AutoSize the box takes the picture's size plus its border.
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
     void SetPicture(const QImage& picture);
+    // Assigns the picture in an image file (or resource) whose pixels are
+    // decoded only when first needed; its size is known at once. A picture
+    // that fails to decode is an empty one.
+    void SetPictureFile(const QString& path);
 
     // With AutoRedraw on, what is painted survives covering, uncovering and
     // repaints until a picture is assigned.
@@ -41,7 +45,7 @@ public:
 
     // What the inner area shows: the persistent surface with AutoRedraw on,
     // the picture otherwise.
-    const QImage& Shown() const { return autoRedraw_ ? surface_ : picture_; }
+    const QImage& Shown() const { return autoRedraw_ ? surface_ : Picture(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,7 +53,11 @@ protected:
 private:
     void FitToPicture();
 
-    QImage picture_;
+    QSize PictureSize() const;
+
+    mutable QImage picture_;
+    mutable QString pendingFile_;  // decoded into picture_ on first use
+    QSize pendingSize_;
     QImage surface_;
     bool autoRedraw_ = false;
     bool autoSize_ = true;

@@ -4,6 +4,8 @@
 namespace tovalesk {
 
 StepTimer::StepTimer(int intervalMs, QObject* parent) : QObject(parent) {
+    // A child of the step timer, so that tools that watch the program find it.
+    timer_.setParent(this);
     // A precise timer keeps a traversal as long as its ticks say.
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);

@@ -23,7 +23,9 @@ void TextBox::SetText(const QString& text) {
     // A CR LF pair starts a new line; the document has one line per pair.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(shown);
+    // Straight into the document: the text box's own setter would also
+    // scroll to the cursor, which lays the text out once more.
+    document()->setPlainText(shown);
 }
 
 }  // namespace tovalesk

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's icon, 32 x 32 pixels in 256 colours, and writes it as
-resources/tovalesk.ico (8 bits per pixel) and resources/tovalesk.png (indexed
-colour). The picture: a framed photograph, warm brown, that a cooler second
+resources/tovalesk.ico (8 bits per pixel), resources/tovalesk.png (indexed
+colour) and resources/tovalesk.xpm (the window's own copy: Qt reads XPM
+without consulting any image plugin). The picture: a framed photograph, warm brown, that a cooler second
 photograph covers from two opposite corners towards the middle."""
 import struct
 import zlib
@@ -54,5 +55,18 @@ def ico():
     return directory + image
 
 
+def xpm():
+    used = sorted({p for row in pixels for p in row})
+    chars = "".join(chr(c) for c in range(35, 127) if chr(c) not in '"\\')
+    code = {p: chars[i // len(chars)] + chars[i % len(chars)] for i, p in enumerate(used)}
+    lines = [f"{SIZE} {SIZE} {len(used)} 2"]
+    lines += [f"{code[p]} c #{p[0]:02X}{p[1]:02X}{p[2]:02X}" for p in used]
+    lines += ["".join(code[p] for p in row) for row in pixels]
+    body = ",\n".join('"' + line + '"' for line in lines)
+    return ("/* XPM */\n// The program's icon, drawn by tools/make-icon.py.\n"
+            "static const char* const tovalesk_xpm[] = {\n" + body + "};\n")
+
+
 (OUT / "tovalesk.png").write_bytes(png())
+(OUT / "tovalesk.xpm").write_text(xpm())
 (OUT / "tovalesk.ico").write_bytes(ico())

@@ -1,6 +1,7 @@
 // The window: controls from the layout table, and the three handlers.
 #include "TovaleskWindow.h"
 
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include "RuntimeErrorReport.h"
 #include "Traversal.h"
 #include "TwipsGeometry.h"
+#include "tovalesk.xpm"
 
 namespace tovalesk {
 namespace {
@@ -21,13 +23,10 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 
 QColor ToColor(Rgb rgb) { return {rgb.Red, rgb.Green, rgb.Blue}; }
 
-QImage LoadPicture(PictureName name) {
-    switch (name) {
-        case PictureName::Base: return QImage(QStringLiteral(":/tovalesk/base.jpg"));
-        case PictureName::Second: return QImage(QStringLiteral(":/tovalesk/second.jpg"));
-        case PictureName::None: break;
-    }
-    return {};
+// The suffix leads Qt straight to its JPEG plugin; naming a format instead
+// would have it load every image plugin until one accepts.
+QString PicturePath(PictureName name) {
+    return name == PictureName::Base ? QStringLiteral(":/tovalesk/base.jpg") : QStringLiteral(":/tovalesk/second.jpg");
 }
 
 void SetBackColor(QWidget* widget, std::optional<Rgb> color) {
@@ -44,7 +43,9 @@ void SetBackColor(QWidget* widget, std::optional<Rgb> color) {
 TovaleskWindow::TovaleskWindow(const QString& webAddress) {
     setObjectName(Utf8(Window.Name));
     setWindowTitle(webAddress + QLatin1Char(' ') + Utf8(Window.CaptionTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/tovalesk/tovalesk.png")));
+    // The icon is XPM, which Qt reads itself without asking every image
+    // plugin whether it knows the format.
+    setWindowIcon(QIcon(QPixmap(tovalesk_xpm)));
     SetBackColor(this, Window.BackColor);
     // Fixed single border: the client area keeps its size, and the title bar
     // offers no maximise button, since there is nothing to maximise to.
@@ -52,8 +53,11 @@ TovaleskWindow::TovaleskWindow(const QString& webAddress) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    QFont::insertSubstitution(Utf8(Window.FontFamily), Utf8(Window.FontSubstitute));
-    QFont font(Utf8(Window.FontFamily));
+    // Where the design's face is missing, its metric twin takes its place by
+    // name, which spares the font machinery a search for a fallback.
+    const QString family = QFontDatabase::hasFamily(Utf8(Window.FontFamily)) ? Utf8(Window.FontFamily)
+                                                                             : Utf8(Window.FontSubstitute);
+    QFont font(family);
     // 12 points at the design's 96 pixels per inch, whatever the screen says.
     font.setPixelSize(Window.FontPoints * 96 / 72);
     font.setWeight(QFont::Normal);
@@ -74,6 +78,20 @@ TovaleskWindow::TovaleskWindow(const QString& webAddress) {
 void TovaleskWindow::BuildControls() {
     std::map<std::string_view, QWidget*> containers{{Window.Name, this}};
     std::vector<std::pair<int, QWidget*>> tabOrder;
+    // Each photograph is decoded once, and boxes that show the same one share
+    // its pixels. A hidden box's picture that no shown box needs is decoded
+    // when it is first used, not before the window first appears.
+    std::map<PictureName, QImage> decoded;
+    const auto assignPicture = [&decoded](PictureBox& box, const ControlRow& row) {
+        auto found = decoded.find(row.Picture);
+        if (found != decoded.end()) {
+            box.SetPicture(found->second);
+        } else if (row.Visible) {
+            box.SetPicture(decoded.emplace(row.Picture, QImage(PicturePath(row.Picture))).first->second);
+        } else {
+            box.SetPictureFile(PicturePath(row.Picture));
+        }
+    };
     option1_ = new OptionButtonArray(this);
 
     for (const ControlRow& row : Controls) {
@@ -93,13 +111,13 @@ void TovaleskWindow::BuildControls() {
             }
             case ControlKind::PictureBox: {
                 auto* box = new PictureBox(parent);
-                box->SetPicture(LoadPicture(row.Picture));
+                assignPicture(*box, row);
                 (row.Name == "Picture1" ? picture1_ : row.Name == "Picture2" ? picture2_ : picture3_) = box;
                 widget = box;
                 break;
             }
             case ControlKind::Frame: {
-                auto* frame = new QGroupBox(Utf8(row.Text), parent);
+                auto* frame = new Frame(Utf8(row.Text), parent);
                 frame1_ = frame;
                 widget = frame;
                 break;
@@ -117,7 +135,6 @@ void TovaleskWindow::BuildControls() {
             }
             case ControlKind::TextBox: {
                 auto* box = new TextBox(parent);
-                box->SetText(Utf8(row.Text));
                 text1_.at(std::size_t(row.Index)) = box;
                 widget = box;
                 break;
@@ -133,6 +150,8 @@ void TovaleskWindow::BuildControls() {
         } else {
             widget->setGeometry(geometry);
         }
+        // The text goes in once the box has its size, so it is laid out once.
+        if (auto* box = dynamic_cast<TextBox*>(widget)) box->SetText(Utf8(row.Text));
         widget->setVisible(row.Visible);
         containers.emplace(row.Name, widget);
         if (row.TabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus) tabOrder.emplace_back(row.TabIndex, widget);

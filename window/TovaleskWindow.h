@@ -2,12 +2,12 @@
 // traversal state it owns, and its three event handlers.
 #pragma once
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
 #include <array>
 #include <memory>
 
+#include "Frame.h"
 #include "OptionButtonArray.h"
 #include "PictureBox.h"
 #include "QtFormToolkit.h"
@@ -27,7 +27,7 @@ public:
     PictureBox& Picture1() const { return *picture1_; }
     PictureBox& Picture2() const { return *picture2_; }
     PictureBox& Picture3() const { return *picture3_; }
-    QGroupBox& Frame1() const { return *frame1_; }
+    Frame& Frame1() const { return *frame1_; }
     OptionButtonArray& Option1() const { return *option1_; }
     TextBox& Text1(int index) const { return *text1_.at(std::size_t(index)); }
     StepTimer& Timer1() const { return *timer1_; }
@@ -45,7 +45,7 @@ private:
     PictureBox* picture1_ = nullptr;
     PictureBox* picture2_ = nullptr;
     PictureBox* picture3_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
+    Frame* frame1_ = nullptr;
     OptionButtonArray* option1_ = nullptr;
     std::array<TextBox*, 2> text1_{};
     StepTimer* timer1_ = nullptr;

@@ -125,7 +125,7 @@ private slots:
     void textsAreExactlyAsWritten() {
         QCOMPARE(window_->Label1().text(), QStringLiteral("Рисуване - обхождане в две посоки"));
         QCOMPARE(window_->Label1().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(window_->Frame1().title(), QStringLiteral("Методи - 2 посоки"));
+        QCOMPARE(window_->Frame1().Caption(), QStringLiteral("Методи - 2 посоки"));
         const QStringList captions = {"Вертикално-Среда", "Среда-Вертикално", "Вертикално-2", "Хоризонтално-Среда",
                                       "Среда-Хоризонтално", "Хоризонтално-2", "Диагонал ЛДДГ", "Диагонал ЛГДД",
                                       "Диагонал към център", "Диагонал от център", "Диагонал смесено"};

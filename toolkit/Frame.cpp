@@ -1,0 +1,37 @@
+// The frame. It draws itself, so that no style has to fetch images for it.
+#include "Frame.h"
+
+#include <QPainter>
+
+namespace tovalesk {
+namespace {
+
+constexpr int CaptionIndent = 6;  // pixels from the left edge to the caption
+constexpr int CaptionPadding = 2;
+
+}  // namespace
+
+Frame::Frame(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
+    setAccessibleName(caption);
+}
+
+void Frame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    // The edge runs through the middle of the caption's line.
+    const int top = metrics.height() / 2;
+    const QRect edge = rect().adjusted(0, top, -1, -1);
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    painter.setPen(dark);
+    painter.drawRect(edge.adjusted(0, 0, -1, -1));
+    painter.setPen(light);
+    painter.drawRect(edge.adjusted(1, 1, 0, 0));
+    if (caption_.isEmpty()) return;
+    const QRect text(CaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * CaptionPadding, metrics.height());
+    painter.fillRect(text, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignCenter, caption_);
+}
+
+}  // namespace tovalesk
