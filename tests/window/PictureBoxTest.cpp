@@ -1,5 +1,7 @@
 // The picture box on its own: painting through both of its copy paths, its
 // persistent surface, and assigning a picture.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "PictureBox.h"
@@ -60,6 +62,26 @@ private slots:
         box.SetPicture(base);
         QCOMPARE(box.Shown(), base);
         QCOMPARE(box.Width(), 4170);
+    }
+
+    void pictureFromAFileIsSizedAtOnceAndDecodedWhenFirstUsed() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("picture.bmp"));
+        QImage picture = Filled(Qt::red, QImage::Format_RGB32);
+        picture.setPixel(3, 4, qRgb(1, 2, 3));
+        QVERIFY(picture.save(path));
+        PictureBox box;
+        box.SetPictureFile(path);
+        QCOMPARE(box.Width(), 4170);  // AutoSize from the file's size alone
+        QCOMPARE(box.Height(), 3135);
+        QVERIFY(QFile::remove(path));  // so only a decode made earlier could succeed
+        QVERIFY(box.Picture().isNull());
+
+        PictureBox second;
+        QVERIFY(picture.save(path));
+        second.SetPictureFile(path);
+        QCOMPARE(second.Picture(), picture);
+        QCOMPARE(second.Picture().format(), QImage::Format_RGB32);
     }
 
     void paintingNeedsAutoRedraw() {

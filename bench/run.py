@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Builds in release mode, runs every benchmark and prints a table of figures
+and ratios. Each ratio is measured side by side in one run (the tick
+benchmarks interleaved at random, the start-ups alternated); absolute times
+are printed for reference and never judged.
+
+usage: python3 bench/run.py [--quick]"""
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build-rel"
+QUICK = "--quick" in sys.argv
+rows = []
+
+
+def row(what, figure, floor, ratio, budget, ok):
+    rows.append((what, figure, floor, ratio, budget, "yes" if ok else "NO"))
+
+
+def build():
+    subprocess.run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", str(BUILD), "-j", str(os.cpu_count())], check=True, stdout=subprocess.DEVNULL)
+
+
+def google_benchmark(binary, env=None):
+    out = subprocess.run([str(BUILD / "bench" / binary), "--benchmark_format=json",
+                          f"--benchmark_repetitions={3 if QUICK else 7}", "--benchmark_enable_random_interleaving=true",
+                          "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.05"],
+                         capture_output=True, text=True, check=True, env=env).stdout
+    medians = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            medians[b["run_name"]] = b["real_time"] / (1000.0 if b["time_unit"] == "ns" else 1.0)  # in µs
+    return medians
+
+
+def tick_rows(medians, name, label):
+    for case in ["mode:0/tick:1", "mode:0/tick:33", "mode:3/tick:1", "mode:3/tick:22", "mode:8/tick:1",
+                 "mode:8/tick:22"]:
+        ours, floor = medians[f"{name}/{case}"], medians[f"MemcpyFloor/{case}"]
+        full = not case.endswith("tick:1")
+        if full:
+            row(f"{label}, {case}", f"{ours:.2f} µs", f"{floor:.2f} µs", f"{ours / floor:.2f}", "≤ 1.30",
+                ours / floor <= 1.30)
+        else:
+            row(f"{label}, {case} (fixed cost)", f"{ours:.2f} µs", f"{floor:.2f} µs", f"+{ours - floor:.2f} µs",
+                "< 2 µs", ours - floor < 2.0)
+
+
+def start_display():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24", "-noreset",
+                               "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    env = dict(os.environ, DISPLAY=":" + os.read(read, 16).decode().strip())
+    env.pop("QT_QPA_PLATFORM", None)
+    while subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode != 0:
+        time.sleep(0.05)
+    return server, env
+
+
+def percentile(values, p):
+    values = sorted(values)
+    return values[min(len(values) - 1, int(round(p / 100 * (len(values) - 1))))]
+
+
+def cpu_ticks(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime, in clock ticks
+
+
+def main():
+    build()
+    engine = google_benchmark("engine_bench")
+    tick_rows(engine, "TickWithPixels", "tick, engine + pixel canvas")
+    window = google_benchmark("window_bench")
+    tick_rows(window, "TickInWindow", "tick, real picture box")
+
+    server, env = start_display()
+    try:
+        timing = json.loads(subprocess.run([str(BUILD / "bench" / "window_timing"), "1" if QUICK else "3"], env=env,
+                                           capture_output=True, text=True, check=True).stdout)
+        path = timing["screen_path_ms"]
+        row("screen path, tick to pixels in Xvfb (median)", f"{statistics.median(path):.3f} ms", "", "", "< 1 ms",
+            statistics.median(path) < 1.0)
+        row("screen path (99th percentile)", f"{percentile(path, 99):.3f} ms", "", "", "", True)
+        errors = [(d - 50 * t) / (50 * t) * 100 for d, t in zip(timing["duration_ms"], timing["ticks"])]
+        median_error = statistics.median(errors)
+        row(f"pacing, {len(errors)} traversals, all modes (median)", f"{median_error:+.3f} %", "ticks x 50 ms", "",
+            "within 0.5 %", abs(median_error) <= 0.5)
+        worst = max(range(len(errors)), key=lambda i: abs(errors[i]))
+        row("pacing, worst traversal", f"{errors[worst]:+.3f} % (mode {timing['mode'][worst]:.0f})", "", "", "", True)
+        row("pacing, longest interval", f"{max(timing['longest_interval_ms']):.2f} ms", "50 ms", "", "", True)
+
+        colour = subprocess.run(["convert", str(ROOT / "resources" / "base.jpg"), "-crop", "1x1+137+102", "-depth",
+                                 "8", "txt:-"], capture_output=True, text=True, check=True).stdout
+        colour = re.search(r"#([0-9A-F]{6})", colour).group(1)
+        first_frame = str(BUILD / "bench" / "first_frame")
+        runs = {"bare": [], "real": []}
+        for _ in range(5 if QUICK else 15):
+            for kind, command in (("bare", ["5", "5", "0AC81E", "6", str(BUILD / "bench" / "bare_window")]),
+                                  ("real", ["147", "136", colour, "24", str(BUILD / "window" / "tovalesk")])):
+                out = subprocess.run([first_frame, *command], env=env, capture_output=True, text=True, check=True)
+                runs[kind].append(json.loads(out.stdout))
+        time_of = {k: statistics.median(r["first_frame_ms"] for r in v) for k, v in runs.items()}
+        rss_of = {k: statistics.median(r["peak_rss_kib"] for r in v) / 1024 for k, v in runs.items()}
+        row("start-up, exec to first frame (median)", f"{time_of['real']:.1f} ms", f"{time_of['bare']:.1f} ms",
+            f"{time_of['real'] / time_of['bare']:.2f}", "≤ 1.20", time_of["real"] / time_of["bare"] <= 1.20)
+        row("start-up, peak resident memory (median)", f"{rss_of['real']:.1f} MiB", f"{rss_of['bare']:.1f} MiB",
+            f"{rss_of['real'] / rss_of['bare']:.2f}", "≤ 1.15", rss_of["real"] / rss_of["bare"] <= 1.15)
+
+        program = subprocess.Popen([str(BUILD / "window" / "tovalesk")], env=env, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+        before = cpu_ticks(program.pid)
+        time.sleep(3 if QUICK else 10)
+        idle = cpu_ticks(program.pid) - before
+        row(f"idle, CPU over {3 if QUICK else 10} s", f"{idle} clock ticks", "", "", "0", idle == 0)
+        window_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "две посоки"], env=env,
+                                   capture_output=True, text=True).stdout.split()[0]
+        info = subprocess.run(["xwininfo", "-id", window_id], env=env, capture_output=True, text=True).stdout
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        hz = os.sysconf("SC_CLK_TCK")
+        shares = []
+        for mode in (6, 7):  # the longest traversals, 43 ticks each
+            before, started = cpu_ticks(program.pid), time.time()
+            subprocess.run(["xdotool", "mousemove", str(x + 299), str(y + 32 + 24 + 16 * mode + 8), "click", "1"],
+                           env=env)
+            time.sleep(43 * 0.05 + 0.1)
+            shares.append((cpu_ticks(program.pid) - before) / hz / (time.time() - started) * 100)
+        row("during a traversal, CPU share of one core", f"{statistics.mean(shares):.1f} %", "", "", "", True)
+        program.terminate()
+    finally:
+        server.terminate()
+
+    print(f"machine: {os.cpu_count()} cores, {Path('/proc/cpuinfo').read_text().split('model name')[1].split(':')[1].splitlines()[0].strip()}")
+    widths = [max(len(str(r[i])) for r in rows + [("what", "figure", "floor", "ratio", "budget", "met")])
+              for i in range(6)]
+    header = ("what", "figure", "floor", "ratio", "budget", "met")
+    for r in [header, tuple("-" * w for w in widths)] + rows:
+        print("| " + " | ".join(str(c).ljust(w) for c, w in zip(r, widths)) + " |")
+
+
+main()

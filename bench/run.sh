@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in release mode and runs every benchmark.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+exec python3 bench/run.py "$@"
