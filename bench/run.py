@@ -51,7 +51,7 @@ def tick_rows(medians, name, label):
             row(f"{label}, {case}", f"{ours:.2f} µs", f"{floor:.2f} µs", f"{ours / floor:.2f}", "≤ 1.30",
                 ours / floor <= 1.30)
         else:
-            row(f"{label}, {case} (fixed cost)", f"{ours:.2f} µs", f"{floor:.2f} µs", f"+{ours - floor:.2f} µs",
+            row(f"{label}, {case} (fixed cost)", f"{ours:.2f} µs", f"{floor:.2f} µs", f"{ours - floor:+.2f} µs",
                 "< 2 µs", ours - floor < 2.0)
 
 
