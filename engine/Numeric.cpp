@@ -2,6 +2,8 @@
 #include "Numeric.h"
 
 #include <cfenv>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,6 +11,16 @@
 #include "RuntimeError.h"
 
 namespace tovalesk {
+namespace {
+
+// The shortest text that reads back as the same number.
+std::string Text(double value) {
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
 
 std::int16_t AddInteger16(std::int16_t value, std::int16_t addend) {
     const int sum = value + addend;
@@ -27,8 +39,7 @@ double AddDoubleChecked(double a, double b) {
     volatile double right = b;
     const double sum = left + right;
     if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
-        throw RuntimeError(RuntimeErrorKind::FloatingPoint, "Floating-point error in " + std::to_string(a) +
-                                                                " + " + std::to_string(b));
+        throw RuntimeError(RuntimeErrorKind::FloatingPoint, "Floating-point error in " + Text(a) + " + " + Text(b));
     }
     return sum;
 }
@@ -38,7 +49,7 @@ std::int16_t ToInteger16(double value) {
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
           rounded <= std::numeric_limits<std::int16_t>::max())) {
         throw RuntimeError(RuntimeErrorKind::Overflow,
-                           "Overflow: " + std::to_string(value) + " does not fit in a 16-bit integer");
+                           "Overflow: " + Text(value) + " does not fit in a 16-bit integer");
     }
     return static_cast<std::int16_t>(rounded);
 }

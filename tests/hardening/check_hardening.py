@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Reads built binaries with readelf and checks that each is hardened:
+position-independent, full RELRO (a read-only relocation segment and
+immediate binding), a stack protector, _FORTIFY_SOURCE's checked functions,
+and a stack that cannot execute.
+
+usage: check_hardening.py BINARY..."""
+import re
+import subprocess
+import sys
+
+
+def readelf(*flags, binary):
+    return subprocess.run(["readelf", "-W", *flags, binary], capture_output=True, text=True, check=True).stdout
+
+
+failures = 0
+checks = 0
+for binary in sys.argv[1:]:
+    header = readelf("-h", binary=binary)
+    segments = readelf("-l", binary=binary)
+    dynamic = readelf("-d", binary=binary)
+    symbols = readelf("--dyn-syms", binary=binary)
+    stack = re.search(r"GNU_STACK\s+(?:\S+\s+){5}(\S+)", segments)
+    results = {
+        "position-independent executable": "DYN (Position-Independent Executable" in header,
+        "read-only relocations": "GNU_RELRO" in segments,
+        "immediate binding": re.search(r"\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW", dynamic) is not None,
+        "stack protector": "__stack_chk_fail" in symbols,
+        # A binary that calls none of these has nothing for _FORTIFY_SOURCE to check.
+        "fortified functions": re.search(r"__\w+_chk@", symbols) is not None
+        or re.search(r"\b(v?s?n?printf|fprintf|strn?cpy|strn?cat|fgets|read|gets)@", symbols) is None,
+        "no executable stack": stack is not None and "E" not in stack.group(1),
+    }
+    for name, ok in results.items():
+        checks += 1
+        failures += 0 if ok else 1
+        print(f"{'ok  ' if ok else 'FAIL'} {binary}: {name}")
+print(f"{checks - failures} passed, {failures} failed")
+sys.exit(1 if failures else 0)
