@@ -2,6 +2,7 @@
 #include "Traversal.h"
 
 #include <cassert>
+#include <limits>
 #include <string>
 
 #include "Modes.h"
@@ -13,7 +14,12 @@ namespace {
 
 constexpr std::int16_t VerticalStep = 50;
 constexpr std::int16_t WidthStep = 100;
-constexpr double DiagonalHeightStep = 75.0;
+// A test build may set another step, to show what a failing floating-point
+// status does to a tick.
+#ifndef TOVALESK_DIAGONAL_HEIGHT_STEP
+#define TOVALESK_DIAGONAL_HEIGHT_STEP 75.0
+#endif
+constexpr double DiagonalHeightStep = TOVALESK_DIAGONAL_HEIGHT_STEP;
 
 // The message is only put together when a call has failed: the reset runs
 // on the tick path.

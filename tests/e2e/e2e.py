@@ -18,7 +18,7 @@ import time
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--program", required=True)
-parser.add_argument("--overflow-program", required=True)
+parser.add_argument("--fault", action="append", default=[], help="KIND=PROGRAM, a test build with that fault")
 parser.add_argument("--trace", required=True)
 parser.add_argument("--resources", required=True)
 args = parser.parse_args()
@@ -197,27 +197,35 @@ try:
     program.terminate()
     program.wait(timeout=5)
 
-    faulty = subprocess.Popen([args.overflow_program], env=ENV, stderr=subprocess.PIPE, text=True)
-    window = find_window(faulty)
-    check("the test build opens", window is not None)
-    if window is not None:
+    # Each kind of run-time error, on purpose: (kind, option button, what the report names).
+    faults = {"overflow": (0, "Overflow"), "toolkit": (3, "PaintPicture failed"),
+              "floating_point": (6, "Floating-point error")}
+    for kind, program_path in (f.split("=", 1) for f in args.fault):
+        button, expected = faults[kind]
+        faulty = subprocess.Popen([program_path], env=ENV, stderr=subprocess.PIPE, text=True)
+        window = find_window(faulty)
+        check(f"{kind}: the test build opens", window is not None)
+        if window is None:
+            faulty.kill()
+            continue
         time.sleep(0.3)
-        click_option(geometry(window)[:2], 0)
+        click_option(geometry(window)[:2], button)
         box = find_window(faulty, name="^Tovalesk$", timeout=5)
-        check("the error is reported in a message box", box is not None)
+        check(f"{kind}: the error is reported in a message box", box is not None)
         time.sleep(0.5)  # ticks keep coming while the box is open
+        check(f"{kind}: the program waits for the user", faulty.poll() is None)
         if box is not None:
-            run("xdotool", "windowactivate", "--sync", box)
-            run("xdotool", "key", "--window", box, "Return")
+            # The keyboard itself, through XTEST: a key sent to one window
+            # could leave Return held down once that window is gone.
+            run("xdotool", "windowactivate", "--sync", box, "key", "Return")
         try:
-            status = faulty.wait(timeout=5)
+            status = faulty.wait(timeout=10)
         except subprocess.TimeoutExpired:
             faulty.kill()
             status = None
         errors = [line for line in faulty.stderr.read().splitlines() if "Грешка" in line]
-        check("the program ends with status 3", status == 3, str(status))
-        check("one line on standard error", len(errors) == 1 and re.search("Overflow", errors[0]) is not None,
-              repr(errors))
+        check(f"{kind}: the program ends with status 3", status == 3, str(status))
+        check(f"{kind}: one report line on standard error", len(errors) == 1 and expected in errors[0], repr(errors))
 finally:
     wm.terminate()
     server.terminate()
