@@ -11,10 +11,14 @@ build whose engine overflows reports the error once and exits with status 3.
 """
 import argparse
 import os
+import random
 import re
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import XSession  # noqa: E402
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--program", required=True)
@@ -26,39 +30,12 @@ args = parser.parse_args()
 PICTURE_W, PICTURE_H = 274, 205
 SCREEN_W, SCREEN_H = 800, 600
 CANVAS_INNER = (8 + 2, 32 + 2)  # Picture1 at (120, 480) twips, 2-pixel border
-TITLE = "Рисуване - две посоки"
 results = []
 
 
 def check(name, ok, detail=""):
     results.append(ok)
     print(f"{'ok  ' if ok else 'FAIL'} {name}{': ' + detail if detail else ''}", flush=True)
-
-
-def run(*command, **kw):
-    return subprocess.run(command, capture_output=True, text=True, env=ENV, **kw)
-
-
-def start_display():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
-                               "-noreset", "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            sys.exit("Xvfb did not start")
-        number += chunk
-    display = ":" + number.decode().strip()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("QT_QPA_PLATFORM", None)
-    # Wait for the server by connecting to it.
-    for _ in range(100):
-        if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
-            return server, env
-        time.sleep(0.05)
-    sys.exit("the X server does not answer")
 
 
 def rgb_of(path):
@@ -71,7 +48,7 @@ def screen_canvas(origin):
     """The canvas's inner area as the X server has it, as RGB bytes."""
     x, y = origin[0] + CANVAS_INNER[0], origin[1] + CANVAS_INNER[1]
     shot = subprocess.run(["import", "-window", "root", "-crop", f"{PICTURE_W}x{PICTURE_H}+{x}+{y}", "-depth", "8",
-                           "rgb:-"], capture_output=True, env=ENV, check=True).stdout
+                           "rgb:-"], capture_output=True, env=X.env, check=True).stdout
     assert len(shot) == PICTURE_W * PICTURE_H * 3
     return shot
 
@@ -116,47 +93,18 @@ def agreement(seen, mask):
     return sum(1 for a, b in zip(seen, mask) if a == b) / len(mask)
 
 
-def find_window(process, name=TITLE, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if process.poll() is not None:
-            return None
-        found = run("xdotool", "search", "--onlyvisible", "--name", name).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.05)
-    return None
-
-
-def geometry(window):
-    """The client area's place on the screen and its size. Under a window
-    manager that reparents, xwininfo's absolute corner is the reliable one."""
-    info = run("xwininfo", "-id", window).stdout
-    value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
-    return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
-
-
-def click_option(origin, index):
-    # Option1(index) sits in Frame1 at (50, 360 + 240 index) twips; aim at its circle.
-    x = origin[0] + 288 + 3 + 8
-    y = origin[1] + 32 + 24 + 16 * index + 8
-    run("xdotool", "mousemove", str(x), str(y), "click", "1")
-
-
-server, ENV = start_display()
-wm = subprocess.Popen(["openbox", "--sm-disable"], env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-time.sleep(0.5)
+X = XSession()
 BASE = rgb_of(os.path.join(args.resources, "base.jpg"))
 SECOND = rgb_of(os.path.join(args.resources, "second.jpg"))
 
 try:
-    program = subprocess.Popen([args.program], env=ENV, stderr=subprocess.PIPE, text=True)
-    window = find_window(program)
+    program = subprocess.Popen([args.program], env=X.env, stderr=subprocess.PIPE, text=True)
+    window = X.find_window(program)
     check("the window opens", window is not None)
     if window is None:
         sys.exit(1)
     time.sleep(0.3)
-    x, y, width, height = geometry(window)
+    x, y, width, height = X.geometry(window)
     check("client area is 467 x 375", (width, height) == (467, 375), f"{width} x {height}")
     origin = (x, y)
     opening = classify(screen_canvas(origin))
@@ -164,7 +112,7 @@ try:
 
     for mode, kind in [(0, "vertical"), (4, "horizontal"), (7, "diagonal"), (9, "diagonal from the centre")]:
         masks = tick_masks(mode)
-        click_option(origin, mode)
+        X.click_option(origin, mode)
         started = time.time()
         matched = []
         duration = 0.05 * (len(masks) + 1)
@@ -183,17 +131,39 @@ try:
               agreement(after, bytes(len(after))) > 0.995)
 
     # The window keeps its size: asked by a program, and dragged by its corner.
-    run("xdotool", "windowsize", window, "700", "500")
+    X.run("xdotool", "windowsize", window, "700", "500")
     time.sleep(0.3)
-    check("a resize request leaves the size", geometry(window)[2:] == (467, 375))
-    hints = run("xprop", "-id", window, "WM_NORMAL_HINTS").stdout
+    check("a resize request leaves the size", X.geometry(window)[2:] == (467, 375))
+    hints = X.run("xprop", "-id", window, "WM_NORMAL_HINTS").stdout
     check("the window manager is told min = max = 467 x 375",
           "minimum size: 467 by 375" in hints and "maximum size: 467 by 375" in hints)
     corner = (x + width + 1, y + height + 1)
-    run("xdotool", "mousemove", str(corner[0]), str(corner[1]), "mousedown", "1", "mousemove",
+    X.run("xdotool", "mousemove", str(corner[0]), str(corner[1]), "mousedown", "1", "mousemove",
         str(corner[0] + 120), str(corner[1] + 90), "sleep", "0.2", "mouseup", "1")
     time.sleep(0.3)
-    check("dragging the corner leaves the size", geometry(window)[2:] == (467, 375))
+    check("dragging the corner leaves the size", X.geometry(window)[2:] == (467, 375))
+
+    # A class of pupils: hundreds of clicks on random buttons, faster than the
+    # ticks, most of them in the middle of traversals.
+    seed = int(os.environ.get("TOVALESK_STORM_SEED", "20261213"))
+    rnd = random.Random(seed)
+    chain = []
+    for _ in range(300):
+        px, py = X.option_point(origin, rnd.randrange(11))
+        chain += ["mousemove", str(px), str(py), "mousedown", "1", "mouseup", "1", "sleep", "0.015"]
+    started = time.time()
+    X.run("xdotool", *chain)
+    storm = time.time() - started
+    check(f"a storm of 300 clicks (seed {seed}, {storm:.1f} s) leaves the program running", program.poll() is None)
+    seen = classify(screen_canvas(origin))
+    check("the clicks landed: a traversal runs as the storm ends", sum(seen) > 0, f"{sum(seen)} pixels revealed")
+    time.sleep(3.0)  # the longest traversal is 43 ticks
+    check("after the storm the last traversal ends on the base picture",
+          agreement(classify(screen_canvas(origin)), bytes(PICTURE_W * PICTURE_H)) > 0.995)
+    X.click_option(origin, 8)
+    time.sleep(0.5)
+    seen = classify(screen_canvas(origin))
+    check("and it answers the next click", 0.02 < sum(seen) / len(seen) < 0.9, f"{sum(seen) / len(seen):.3f} revealed")
     program.terminate()
     program.wait(timeout=5)
 
@@ -202,22 +172,22 @@ try:
               "floating_point": (6, "Floating-point error")}
     for kind, program_path in (f.split("=", 1) for f in args.fault):
         button, expected = faults[kind]
-        faulty = subprocess.Popen([program_path], env=ENV, stderr=subprocess.PIPE, text=True)
-        window = find_window(faulty)
+        faulty = subprocess.Popen([program_path], env=X.env, stderr=subprocess.PIPE, text=True)
+        window = X.find_window(faulty)
         check(f"{kind}: the test build opens", window is not None)
         if window is None:
             faulty.kill()
             continue
         time.sleep(0.3)
-        click_option(geometry(window)[:2], button)
-        box = find_window(faulty, name="^Tovalesk$", timeout=5)
+        X.click_option(X.geometry(window)[:2], button)
+        box = X.find_window(faulty, name="^Tovalesk$", timeout=5)
         check(f"{kind}: the error is reported in a message box", box is not None)
         time.sleep(0.5)  # ticks keep coming while the box is open
         check(f"{kind}: the program waits for the user", faulty.poll() is None)
         if box is not None:
             # The keyboard itself, through XTEST: a key sent to one window
             # could leave Return held down once that window is gone.
-            run("xdotool", "windowactivate", "--sync", box, "key", "Return")
+            X.run("xdotool", "windowactivate", "--sync", box, "key", "Return")
         try:
             status = faulty.wait(timeout=10)
         except subprocess.TimeoutExpired:
@@ -227,8 +197,7 @@ try:
         check(f"{kind}: the program ends with status 3", status == 3, str(status))
         check(f"{kind}: one report line on standard error", len(errors) == 1 and expected in errors[0], repr(errors))
 finally:
-    wm.terminate()
-    server.terminate()
+    X.close()
 
 print(f"{results.count(True)} passed, {results.count(False)} failed")
 sys.exit(0 if all(results) else 1)

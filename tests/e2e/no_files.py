@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""The program reads and writes nothing of its own: run under strace in a
+real X server through a traversal, it opens no file for writing, creates,
+renames or removes nothing, and opens no file of the project's (its pictures
+and texts are inside the binary).
+
+usage: no_files.py PROGRAM PROJECT_ROOT"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import XSession  # noqa: E402
+
+program, project = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2])
+failures = []
+with XSession(window_manager=False) as X, tempfile.TemporaryDirectory() as runtime:
+    log = os.path.join(runtime, "strace.log")
+    # A desktop session gives every program its runtime folder; without one
+    # Qt would make itself one in /tmp, which is the toolkit's doing, not ours.
+    env = dict(X.env, XDG_RUNTIME_DIR=runtime)
+    os.chmod(runtime, 0o700)
+    traced = subprocess.Popen(["strace", "-f", "-qq", "-o", log, "-e",
+                               "trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,"
+                               "unlinkat,truncate,link,linkat,symlink,symlinkat",
+                               program], env=env, stderr=subprocess.DEVNULL)
+    window = X.find_window(traced, timeout=20)
+    if window is None:
+        sys.exit("the window did not open")
+    time.sleep(0.3)
+    X.click_option(X.geometry(window)[:2], 7)
+    time.sleep(43 * 0.05 + 0.8)
+    # Ending strace would only detach it; end the program, and strace with it.
+    children = subprocess.run(["pgrep", "-P", str(traced.pid)], capture_output=True, text=True).stdout.split()
+    for child in children:
+        os.kill(int(child), 15)
+    traced.wait(timeout=20)
+    calls = open(log).read().splitlines()
+
+writes = [c for c in calls if re.search(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC", c) and '"/dev/null"' not in c]
+# A call that failed (an existing folder, say) changed nothing.
+changes = [c for c in calls if re.search(r"\b(creat|mkdir|mkdirat|rename\w*|unlink\w*|truncate|link\w*|symlink\w*)\(", c)
+           and "= -1" not in c]
+opened = [re.search(r'"([^"]+)"', c).group(1) for c in calls if "open" in c and "= -1" not in c and '"' in c]
+own = [path for path in opened if os.path.realpath(path).startswith(project + os.sep)]
+
+results = {
+    f"no file opened for writing ({len(calls)} calls traced)": not writes,
+    "nothing created, renamed or removed": not changes,
+    "no file of the project's opened": not own,
+    "the traversal was traced": len(calls) > 20,
+}
+for name, ok in results.items():
+    print(f"{'ok  ' if ok else 'FAIL'} {name}")
+for line in (writes + changes)[:10]:
+    print("   ", line)
+for path in own[:10]:
+    print("   ", path)
+failed = sum(not ok for ok in results.values())
+print(f"{len(results) - failed} passed, {failed} failed")
+sys.exit(1 if failed else 0)
