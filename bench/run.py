@@ -15,6 +15,9 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tests" / "e2e"))
+from xsession import XSession  # noqa: E402
+
 BUILD = ROOT / "build-rel"
 QUICK = "--quick" in sys.argv
 rows = []
@@ -55,18 +58,6 @@ def tick_rows(medians, name, label):
                 "< 2 µs", ours - floor < 2.0)
 
 
-def start_display():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24", "-noreset",
-                               "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    env = dict(os.environ, DISPLAY=":" + os.read(read, 16).decode().strip())
-    env.pop("QT_QPA_PLATFORM", None)
-    while subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode != 0:
-        time.sleep(0.05)
-    return server, env
-
-
 def percentile(values, p):
     values = sorted(values)
     return values[min(len(values) - 1, int(round(p / 100 * (len(values) - 1))))]
@@ -84,7 +75,8 @@ def main():
     window = google_benchmark("window_bench")
     tick_rows(window, "TickInWindow", "tick, real picture box")
 
-    server, env = start_display()
+    session = XSession(window_manager=False)
+    env = session.env
     try:
         timing = json.loads(subprocess.run([str(BUILD / "bench" / "window_timing"), "1" if QUICK else "3"], env=env,
                                            capture_output=True, text=True, check=True).stdout)
@@ -139,7 +131,7 @@ def main():
         row("during a traversal, CPU share of one core", f"{statistics.mean(shares):.1f} %", "", "", "", True)
         program.terminate()
     finally:
-        server.terminate()
+        session.close()
 
     print(f"machine: {os.cpu_count()} cores, {Path('/proc/cpuinfo').read_text().split('model name')[1].split(':')[1].splitlines()[0].strip()}")
     widths = [max(len(str(r[i])) for r in rows + [("what", "figure", "floor", "ratio", "budget", "met")])
