@@ -1,6 +1,7 @@
 // Checked arithmetic of the counters.
 #include "Numeric.h"
 
+#include <array>
 #include <cfenv>
 #include <charconv>
 #include <iterator>
@@ -15,9 +16,9 @@ namespace {
 
 // The shortest text that reads back as the same number.
 std::string Text(double value) {
-    char text[32];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value);
-    return std::string(text, result.ptr);
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), result.ptr);
 }
 
 }  // namespace

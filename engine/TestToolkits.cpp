@@ -23,8 +23,8 @@ ToolkitStatus FailureSwitch::Next() {
     return ToolkitStatus::Success();
 }
 
-ToolkitStatus RecordingToolkit::Record(ToolkitCall call) {
-    Calls.push_back(std::move(call));
+ToolkitStatus RecordingToolkit::Record(const ToolkitCall& call) {
+    Calls.push_back(call);
     return Failures.Next();
 }
 

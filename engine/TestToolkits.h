@@ -47,7 +47,7 @@ public:
     FailureSwitch Failures;
 
 private:
-    ToolkitStatus Record(ToolkitCall call);
+    ToolkitStatus Record(const ToolkitCall& call);
 };
 
 // A picture as 32-bit pixels, row after row.

@@ -106,8 +106,9 @@ ToolkitStatus PictureBox::PaintPicture(const QImage& source, const RevealRect& r
         const qsizetype targetStride = surface_.bytesPerLine();
         const qsizetype sourceStride = source.bytesPerLine();
         const auto rowBytes = std::size_t(pixels.width()) * 4;
-        uchar* target = surface_.bits() + pixels.top() * targetStride + pixels.left() * 4;
-        const uchar* from = source.constBits() + pixels.top() * sourceStride + pixels.left() * 4;
+        const qsizetype left = qsizetype(pixels.left()) * 4;
+        uchar* target = surface_.bits() + pixels.top() * targetStride + left;
+        const uchar* from = source.constBits() + pixels.top() * sourceStride + left;
         for (int row = 0; row < pixels.height(); ++row) {
             std::memcpy(target, from, rowBytes);
             target += targetStride;

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-image-formats-plugins fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
   xvfb xdotool x11-utils imagemagick openbox strace
+  clang-tidy cppcheck
 )
 
 missing=()

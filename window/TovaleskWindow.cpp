@@ -45,7 +45,7 @@ TovaleskWindow::TovaleskWindow(const QString& webAddress) {
     setWindowTitle(webAddress + QLatin1Char(' ') + Utf8(Window.CaptionTitle));
     // The icon is XPM, which Qt reads itself without asking every image
     // plugin whether it knows the format.
-    setWindowIcon(QIcon(QPixmap(tovalesk_xpm)));
+    setWindowIcon(QIcon(QPixmap(static_cast<const char* const*>(tovalesk_xpm))));
     SetBackColor(this, Window.BackColor);
     // Fixed single border: the client area keeps its size, and the title bar
     // offers no maximise button, since there is nothing to maximise to.

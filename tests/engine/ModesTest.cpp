@@ -57,7 +57,7 @@ TEST_P(ModeRun, PaintsItsRectanglesAndEndsIdle) {
         // Only the finishing tick does more than paint.
         EXPECT_EQ(ticks[std::size_t(k - 1)].size(), rects.size() + (k == c.Ticks ? ResetCalls().size() : 0));
     }
-    const std::vector<ToolkitCall> finishing = ticks.back();
+    const std::vector<ToolkitCall>& finishing = ticks.back();
     const std::vector<ToolkitCall> afterPaints(finishing.begin() + std::ptrdiff_t(c.Finishing.size()), finishing.end());
     EXPECT_EQ(afterPaints, ResetCalls());
 

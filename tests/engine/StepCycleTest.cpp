@@ -2,6 +2,7 @@
 // mid-traversal, the numeric model of the counters, and run-time errors.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -124,16 +125,19 @@ TEST(Numeric, ErrorsInsteadOfWrongValues) {
         RuntimeErrorKind Kind;
         void (*Operation)();
     };
-    const Row rows[] = {
+    const auto rows = std::to_array<Row>({
         {"16-bit sum above the range", RuntimeErrorKind::Overflow, [] { (void)AddInteger16(32718, 50); }},
         {"16-bit sum below the range", RuntimeErrorKind::Overflow, [] { (void)AddInteger16(-32768, -1); }},
         {"double overflow", RuntimeErrorKind::FloatingPoint, [] { (void)AddDoubleChecked(DBL_MAX, DBL_MAX); }},
         {"invalid double operation", RuntimeErrorKind::FloatingPoint,
-         [] { (void)AddDoubleChecked(INFINITY, -INFINITY); }},
+         [] {
+             constexpr double infinity = std::numeric_limits<double>::infinity();
+             (void)AddDoubleChecked(infinity, -infinity);
+         }},
         {"double above 16 bits", RuntimeErrorKind::Overflow, [] { (void)ToInteger16(32768.0); }},
         {"double below 16 bits", RuntimeErrorKind::Overflow, [] { (void)ToInteger16(-32769.0); }},
         {"not a number", RuntimeErrorKind::Overflow, [] { (void)ToInteger16(std::nan("")); }},
-    };
+    });
     for (const Row& row : rows) {
         try {
             row.Operation();

@@ -20,11 +20,11 @@ TEST(TwipsToPixels, EdgesRoundToTheNearestBoundaryHalvesDown) {
 
 TEST(TwipsToPixels, SpansAreClippedNeverShifted) {
     struct Row {
-        const char* Name;
-        double Start;
+        const char* Name = "";
+        double Start = 0;
         std::optional<double> Length;
-        int Begin;
-        int End;
+        int Begin = 0;
+        int End = 0;
     };
     const Row rows[] = {
         {"full size", 0, std::nullopt, 0, 205},

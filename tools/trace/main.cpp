@@ -1,5 +1,6 @@
 // tovalesk-trace: plays clicks and ticks against the engine and prints, one
 // line each, what it did: the numbers behind every picture of a traversal.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,10 +72,11 @@ std::optional<std::pair<float, float>> ParseSource(std::string_view text) {
 
 // The shortest decimal that reads back as the same number, never in exponent form.
 std::string Shortest(float value) {
-    char text[64];
+    std::array<char, 64> text{};
     // Adding zero turns a negative zero into 0.
-    const auto result = std::to_chars(std::begin(text), std::end(text), value + 0.0F, std::chars_format::fixed);
-    return std::string(text, result.ptr);
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value + 0.0F, std::chars_format::fixed);
+    return std::string(text.data(), result.ptr);
 }
 
 std::string Shortest(std::int64_t value) { return std::to_string(value); }

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# clang-tidy (the checks chosen in .clang-tidy) and cppcheck on our code.
+# Needs the compile commands of a configured build: tools/lint.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+sources='(engine|toolkit|window|tools|bench|tests)/.*\.cpp$'
+run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/$sources" > "$build/clang-tidy.log" 2>&1 || {
+  grep -E '(warning|error):' "$build/clang-tidy.log" | sort -u
+  echo "clang-tidy: findings above (whole log in $build/clang-tidy.log)"
+  exit 1
+}
+echo "clang-tidy: clean"
+
+cppcheck --library=qt --library=googletest --enable=warning,performance,portability --inline-suppr \
+  --error-exitcode=1 --std=c++20 --quiet -I engine -I toolkit -I window -I resources \
+  engine toolkit window tools tests bench
+echo "cppcheck: clean"
