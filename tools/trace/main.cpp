@@ -14,6 +14,7 @@
 
 #include "Modes.h"
 #include "RuntimeError.h"
+#include "Playback.h"
 #include "TestToolkits.h"
 #include "Traversal.h"
 
@@ -31,33 +32,12 @@ constexpr float LargestSource = 1.0e6F;
 constexpr const char* Usage =
     "usage: tovalesk-trace [--source WIDTHxHEIGHT] STEP...  (STEP: click:N with N 0-10, tick, tick*K, run)";
 
-struct Step {
-    enum class Kind { Click, Tick, Run } What;
-    long Count = 1;  // option index for a click, number of ticks for a tick
-};
-
 template <typename Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
-}
-
-std::optional<Step> ParseStep(std::string_view arg) {
-    if (arg == "tick") return Step{Step::Kind::Tick, 1};
-    if (arg == "run") return Step{Step::Kind::Run, 0};
-    if (arg.starts_with("tick*")) {
-        const auto count = ParseNumber<long>(arg.substr(5));
-        if (!count || *count < 0) return std::nullopt;
-        return Step{Step::Kind::Tick, *count};
-    }
-    if (arg.starts_with("click:")) {
-        const auto index = ParseNumber<long>(arg.substr(6));
-        if (!index || !IsTraversalMode(int(*index))) return std::nullopt;
-        return Step{Step::Kind::Click, *index};
-    }
-    return std::nullopt;
 }
 
 std::optional<std::pair<float, float>> ParseSource(std::string_view text) {
@@ -83,57 +63,44 @@ std::string Shortest(std::int64_t value) { return std::to_string(value); }
 
 std::string Size(const auto& size) { return size ? Shortest(std::int64_t{*size}) : std::string("full"); }
 
-// Drives the engine as the window does: a click sets the mode and starts the
-// timer, a tick runs one step while the timer is on.
-class TracePlayer {
+// Prints, one line each, what the engine did on a tick.
+class TracePrinter {
 public:
-    TracePlayer(float sourceWidth, float sourceHeight) {
-        state_.SourceWidth = sourceWidth;
-        state_.SourceHeight = sourceHeight;
+    TracePrinter(const TraversalState& state, const RecordingToolkit& toolkit) : state_(state), toolkit_(toolkit) {}
+
+    // Before a tick: what it starts from.
+    void Before() {
+        before_ = state_;
+        firstCall_ = toolkit_.Calls.size();
+        if (toolkit_.TimerEnabled) std::cout << "tick " << ++tickInTraversal_ << " mode " << state_.TraversalMode << '\n';
     }
 
-    void Click(int index) {
-        state_.TraversalMode = std::int16_t(index);
-        toolkit_.TimerEnabled = true;
-    }
-
-    void Tick() {
-        if (!toolkit_.TimerEnabled) {
+    // After a tick, or after a tick that failed part of the way.
+    void After(bool ran, bool failed) {
+        if (!ran) {
             std::cout << "idle\n";
             return;
         }
-        std::cout << "tick " << ++tickInTraversal_ << " mode " << state_.TraversalMode << '\n';
-        const TraversalState before = state_;
-        const std::size_t firstCall = toolkit_.Calls.size();
-        try {
-            TraversalStep(state_, toolkit_);
-        } catch (...) {
-            PrintPaints(firstCall);
-            throw;
-        }
-        PrintPaints(firstCall);
-        if (!toolkit_.TimerEnabled) {
-            std::cout << "reset\n";
-            tickInTraversal_ = 0;
-        } else if (state_.RevealWidth != before.RevealWidth || state_.RevealHeight != before.RevealHeight) {
-            std::cout << "advance " << state_.RevealWidth.Value() << ' ' << state_.RevealHeight << '\n';
-        }
-    }
-
-    bool TimerEnabled() const { return toolkit_.TimerEnabled; }
-
-private:
-    void PrintPaints(std::size_t firstCall) const {
-        for (std::size_t i = firstCall; i < toolkit_.Calls.size(); ++i) {
+        for (std::size_t i = firstCall_; i < toolkit_.Calls.size(); ++i) {
             const ToolkitCall& call = toolkit_.Calls[i];
             if (call.What != ToolkitCall::Kind::PaintSecondPicture) continue;
             std::cout << "paint " << Shortest(call.Rect.Left) << ' ' << Shortest(call.Rect.Top) << ' '
                       << Size(call.Rect.Width) << ' ' << Size(call.Rect.Height) << '\n';
         }
+        if (failed) return;
+        if (!toolkit_.TimerEnabled) {
+            std::cout << "reset\n";
+            tickInTraversal_ = 0;
+        } else if (state_.RevealWidth != before_.RevealWidth || state_.RevealHeight != before_.RevealHeight) {
+            std::cout << "advance " << state_.RevealWidth.Value() << ' ' << state_.RevealHeight << '\n';
+        }
     }
 
-    TraversalState state_;
-    RecordingToolkit toolkit_;
+private:
+    const TraversalState& state_;
+    const RecordingToolkit& toolkit_;
+    TraversalState before_;
+    std::size_t firstCall_ = 0;
     long tickInTraversal_ = 0;
 };
 
@@ -171,16 +138,31 @@ int main(int argc, char** argv) {
         return ExitBadArguments;
     }
 
-    TracePlayer player(sourceWidth, sourceHeight);
+    TraversalState state;
+    state.SourceWidth = sourceWidth;
+    state.SourceHeight = sourceHeight;
+    RecordingToolkit toolkit;
+    TracePrinter printer(state, toolkit);
+    // One tick played, with what it started from and what it did printed.
+    const Step oneTick{Step::Kind::Tick, 1};
+    const auto tick = [&] {
+        printer.Before();
+        try {
+            Play({oneTick}, state, toolkit, [&](bool ran) { printer.After(ran, false); });
+        } catch (const RuntimeError&) {
+            printer.After(true, true);
+            throw;
+        }
+    };
     try {
         for (const Step& step : steps) {
             switch (step.What) {
-                case Step::Kind::Click: player.Click(int(step.Count)); break;
+                case Step::Kind::Click: Play({step}, state, toolkit, [](bool) {}); break;
                 case Step::Kind::Tick:
-                    for (long k = 0; k < step.Count; ++k) player.Tick();
+                    for (long k = 0; k < step.Count; ++k) tick();
                     break;
                 case Step::Kind::Run:
-                    while (player.TimerEnabled()) player.Tick();
+                    while (toolkit.TimerEnabled) tick();
                     break;
             }
         }
