@@ -1,0 +1,235 @@
+// The companion's pictures, all made by the engine painting real pixels.
+#include "Render.h"
+
+#include <QFont>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include "Layout.h"
+#include "Twips.h"
+
+namespace tovalesk {
+namespace {
+
+constexpr int TickMs = StepIntervalMs;
+constexpr int HoldLastMs = 1000;
+
+PixelImage Decode(const QString& path) {
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    PixelImage picture{image.width(), image.height(), {}};
+    picture.Pixels.reserve(std::size_t(image.width()) * std::size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        picture.Pixels.insert(picture.Pixels.end(), row, row + image.width());
+    }
+    return picture;
+}
+
+TraversalState IdleState() {
+    TraversalState state;
+    // The outer size of the picture boxes, border included, as the window has them.
+    state.SourceWidth = 4170.0F;
+    state.SourceHeight = 3135.0F;
+    return state;
+}
+
+std::vector<Step> RunOf(int mode) { return {Step{Step::Kind::Click, mode}, Step{Step::Kind::Run, 0}}; }
+
+QFont CaptionFont() {
+    const QString family = QString::fromUtf8(Window.FontFamily.data(), qsizetype(Window.FontFamily.size()));
+    QFont font(family);
+    font.setPixelSize(Window.FontPoints * 96 / 72);
+    return font;
+}
+
+QString Caption(int mode) {
+    for (const ControlRow& row : Controls) {
+        if (row.Kind == ControlKind::OptionButton && row.Index == mode) {
+            return QString::fromUtf8(row.Text.data(), qsizetype(row.Text.size()));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+PixelImage BasePicture() { return Decode(QStringLiteral(":/tovalesk/base.jpg")); }
+PixelImage SecondPicture() { return Decode(QStringLiteral(":/tovalesk/second.jpg")); }
+
+QImage ToImage(const PixelImage& picture) {
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.Height; ++y) {
+        std::copy_n(picture.Pixels.begin() + std::ptrdiff_t(y) * picture.Width, picture.Width,
+                    reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+    }
+    return image;
+}
+
+std::vector<PixelImage> CanvasAfterEachTick(const std::vector<Step>& steps) {
+    PixelToolkit canvas(BasePicture(), SecondPicture());
+    TraversalState state = IdleState();
+    std::vector<PixelImage> canvases;
+    Play(steps, state, canvas, [&](bool ran) {
+        if (ran) canvases.push_back(canvas.Canvas());
+    });
+    return canvases;
+}
+
+int TicksOfRun(int mode) {
+    RecordingToolkit recorder;
+    TraversalState state = IdleState();
+    int ticks = 0;
+    Play(RunOf(mode), state, recorder, [&](bool ran) { ticks += ran ? 1 : 0; });
+    return ticks;
+}
+
+std::vector<int> ArrivalTicks(int mode, int* lastTick) {
+    const PixelImage base = BasePicture();
+    std::vector<int> arrival(base.Pixels.size(), 0);
+    RecordingToolkit recorder;
+    TraversalState state = IdleState();
+    int tick = 0;
+    Play(RunOf(mode), state, recorder, [&](bool ran) {
+        if (!ran) return;
+        ++tick;
+        for (const ToolkitCall& call : recorder.Calls) {
+            if (call.What != ToolkitCall::Kind::PaintSecondPicture) continue;
+            const PixelRect area = RevealRectToPixels(call.Rect, base.Width, base.Height);
+            for (int y = area.Y; y < area.Y + area.Height; ++y) {
+                for (int x = area.X; x < area.X + area.Width; ++x) {
+                    int& first = arrival[std::size_t(y) * std::size_t(base.Width) + std::size_t(x)];
+                    if (first == 0) first = tick;
+                }
+            }
+        }
+        recorder.Calls.clear();
+    });
+    if (lastTick) *lastTick = tick;
+    return arrival;
+}
+
+QRgb ArrivalColour(int tick, int lastTick) {
+    // From deep violet through teal to yellow: light and hue both say how late.
+    static constexpr std::array<std::array<int, 3>, 5> Stops{{
+        {68, 1, 84}, {59, 82, 139}, {33, 145, 140}, {94, 201, 98}, {253, 231, 37}}};
+    const double t = lastTick > 1 ? double(tick - 1) / double(lastTick - 1) : 0.0;
+    const double scaled = std::clamp(t, 0.0, 1.0) * double(Stops.size() - 1);
+    const auto low = std::min(std::size_t(scaled), Stops.size() - 2);
+    const double part = scaled - double(low);
+    std::array<int, 3> colour{};
+    for (std::size_t c = 0; c < 3; ++c) {
+        colour[c] = int(std::lround(Stops[low][c] + (Stops[low + 1][c] - Stops[low][c]) * part));
+    }
+    return qRgb(colour[0], colour[1], colour[2]);
+}
+
+QImage ArrivalMap(int mode) {
+    int lastTick = 0;
+    const std::vector<int> arrival = ArrivalTicks(mode, &lastTick);
+    const PixelImage base = BasePicture();
+    QImage map(base.Width, ArrivalLegendTop + ArrivalLegendHeight + 24, QImage::Format_RGB32);
+    map.fill(Qt::white);
+    for (int y = 0; y < base.Height; ++y) {
+        for (int x = 0; x < base.Width; ++x) {
+            const int tick = arrival[std::size_t(y) * std::size_t(base.Width) + std::size_t(x)];
+            map.setPixel(x, y, tick > 0 ? ArrivalColour(tick, lastTick) : qRgb(255, 255, 255));
+        }
+    }
+    for (int x = 0; x < ArrivalLegendWidth; ++x) {
+        const int tick = 1 + int(std::lround(double(x) / (ArrivalLegendWidth - 1) * (lastTick - 1)));
+        for (int y = 0; y < ArrivalLegendHeight; ++y) {
+            map.setPixel(ArrivalLegendLeft + x, ArrivalLegendTop + y, ArrivalColour(tick, lastTick));
+        }
+    }
+    QPainter painter(&map);
+    painter.setFont(CaptionFont());
+    painter.setPen(Qt::black);
+    const QRect labels(ArrivalLegendLeft, ArrivalLegendTop + ArrivalLegendHeight, ArrivalLegendWidth, 22);
+    painter.drawText(labels, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1"));
+    painter.drawText(labels, Qt::AlignHCenter | Qt::AlignVCenter, Caption(mode) + QStringLiteral(": такт"));
+    painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, QString::number(lastTick));
+    return map;
+}
+
+QImage ContactSheet(double fraction) {
+    constexpr int Columns = 4;
+    constexpr int Margin = 10;
+    constexpr int CaptionHeight = 24;
+    constexpr int TitleHeight = 30;
+    const PixelImage base = BasePicture();
+    const int cellWidth = base.Width + Margin;
+    const int cellHeight = base.Height + CaptionHeight + Margin;
+    const int rows = (ModeCount + Columns - 1) / Columns;
+    QImage sheet(Margin + Columns * cellWidth, TitleHeight + Margin + rows * cellHeight, QImage::Format_RGB32);
+    sheet.fill(QColor(LightBlue.Red, LightBlue.Green, LightBlue.Blue));
+    QPainter painter(&sheet);
+    painter.setFont(CaptionFont());
+    painter.setPen(Qt::black);
+    const auto& title = Controls.front().Text;  // the window's title label
+    painter.drawText(QRect(0, 0, sheet.width(), TitleHeight + Margin), Qt::AlignCenter,
+                     QString::fromUtf8(title.data(), qsizetype(title.size())) +
+                         QStringLiteral(" — %1 % от обхождането").arg(int(std::lround(fraction * 100))));
+    for (int mode = 0; mode < ModeCount; ++mode) {
+        const int ticks = TicksOfRun(mode);
+        const long tick = std::clamp(long(std::lround(fraction * ticks)), 0L, long(ticks));
+        std::vector<Step> steps{Step{Step::Kind::Click, mode}};
+        if (tick > 0) steps.push_back(Step{Step::Kind::Tick, tick});
+        const std::vector<PixelImage> canvases = CanvasAfterEachTick(steps);
+        const PixelImage& shown = canvases.empty() ? base : canvases.back();
+        const QPoint corner(Margin + (mode % Columns) * cellWidth, TitleHeight + Margin + (mode / Columns) * cellHeight);
+        painter.drawImage(corner, ToImage(shown));
+        painter.drawText(QRect(corner.x(), corner.y() + base.Height, base.Width, CaptionHeight), Qt::AlignCenter,
+                         Caption(mode));
+    }
+    return sheet;
+}
+
+QByteArray Animation(const std::vector<PixelImage>& canvases, const PixelImage& before) {
+    WebPAnimEncoderOptions options;
+    if (!WebPAnimEncoderOptionsInit(&options)) return {};
+    options.anim_params.loop_count = 0;
+    WebPAnimEncoder* encoder = WebPAnimEncoderNew(before.Width, before.Height, &options);
+    if (!encoder) return {};
+    WebPConfig config;
+    WebPConfigInit(&config);
+    // Lossless: every frame shows exactly the pixels the canvas had.
+    config.lossless = 1;
+    config.method = 4;
+    config.quality = 50;
+    bool ok = true;
+    int timestamp = 0;
+    const auto add = [&](const PixelImage& frame, int durationMs) {
+        WebPPicture picture;
+        if (!WebPPictureInit(&picture)) return false;
+        picture.use_argb = 1;
+        picture.width = frame.Width;
+        picture.height = frame.Height;
+        // RGB32 pixels lie in memory as blue, green, red, unused.
+        const bool added = WebPPictureImportBGRX(&picture, reinterpret_cast<const uint8_t*>(frame.Pixels.data()),
+                                                 frame.Width * 4) &&
+                           WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+        WebPPictureFree(&picture);
+        timestamp += durationMs;
+        return added;
+    };
+    // The base picture until the first tick, then one frame a tick, the
+    // finishing tick's base picture held at the end.
+    ok = add(before, TickMs);
+    for (std::size_t i = 0; ok && i < canvases.size(); ++i) {
+        ok = add(canvases[i], i + 1 == canvases.size() ? HoldLastMs : TickMs);
+    }
+    QByteArray bytes;
+    WebPData data;
+    WebPDataInit(&data);
+    if (ok && WebPAnimEncoderAdd(encoder, nullptr, timestamp, nullptr) && WebPAnimEncoderAssemble(encoder, &data)) {
+        bytes = QByteArray(reinterpret_cast<const char*>(data.bytes), qsizetype(data.size));
+    }
+    WebPDataClear(&data);
+    WebPAnimEncoderDelete(encoder);
+    return bytes;
+}
+
+}  // namespace tovalesk

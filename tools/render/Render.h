@@ -1,0 +1,52 @@
+// What tovalesk-render makes of a traversal: the canvas tick by tick, an
+// arrival-time map, a contact sheet of all modes and an animated WebP. The
+// canvases come from the engine painting real pixels, through the same
+// conversion from twips to pixels as the window.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "Playback.h"
+#include "TestToolkits.h"
+
+namespace tovalesk {
+
+// The two embedded photographs, decoded.
+PixelImage BasePicture();
+PixelImage SecondPicture();
+
+QImage ToImage(const PixelImage& picture);
+
+// The canvas after every tick that ran while the timer was on, the
+// finishing tick's (the base picture again) included.
+std::vector<PixelImage> CanvasAfterEachTick(const std::vector<Step>& steps);
+
+// The number of ticks of a mode's run from the idle state.
+int TicksOfRun(int mode);
+
+// For each pixel, the tick (from 1) at which the second picture first reaches
+// it in a run of `mode` from the idle state; 0 where it never does.
+std::vector<int> ArrivalTicks(int mode, int* lastTick);
+
+// The colour of tick `tick` out of `lastTick` on the arrival map and its legend.
+QRgb ArrivalColour(int tick, int lastTick);
+
+// The arrival map: the picture's pixels coloured by their arrival tick, above
+// a legend from the first tick to the last.
+QImage ArrivalMap(int mode);
+inline constexpr int ArrivalLegendTop = 205 + 10;
+inline constexpr int ArrivalLegendHeight = 12;
+inline constexpr int ArrivalLegendLeft = 12;
+inline constexpr int ArrivalLegendWidth = 250;
+
+// All eleven modes at `fraction` (0 to 1) of their runs, each captioned with
+// its option button's caption.
+QImage ContactSheet(double fraction);
+
+// An animated WebP of the canvases, each shown for one tick, the last held.
+// Returns the file's bytes, or nothing if the encoder fails.
+QByteArray Animation(const std::vector<PixelImage>& canvases, const PixelImage& before);
+
+}  // namespace tovalesk
