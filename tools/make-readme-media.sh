@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Makes the README's pictures from the real code: the window in the middle of
+# a traversal (the real program under Xvfb), the contact sheet of all eleven
+# modes, and one traversal as an animation. Run after a build:
+#   bash tools/make-readme-media.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+mkdir -p docs
+python3 tools/screenshot.py "$build/window/tovalesk" docs/screenshot.png
+"$build/tools/tovalesk-render" sheet --at 0.5 --out docs/sheet.png
+"$build/tools/tovalesk-render" animation --mode 8 --out docs/diagonal-to-centre.webp
+"$build/tools/tovalesk-render" arrival --mode 10 --out docs/arrival-mixed.png
+ls -l docs
