@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ python3
-  qt6-base-dev libgl-dev qt6-image-formats-plugins fonts-liberation2
+  qt6-base-dev libgl-dev fonts-liberation2 libwebp-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
   xvfb xdotool x11-utils imagemagick openbox strace
   clang-tidy cppcheck
+  desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
 
 missing=()

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Installs like a desktop application: `cmake --install` and the Debian
+package from CPack each put the programs, the desktop entry, the icon and
+the metainfo where desktops look for them; the entry and the metainfo pass
+their validators; the package installs with dpkg into a temporary root.
+
+usage: check_install.py BUILD_DIR APP_ID"""
+import os
+import subprocess
+import sys
+import tempfile
+
+BUILD, APP_ID = sys.argv[1], sys.argv[2]
+EXPECTED = [
+    "usr/bin/tovalesk",
+    "usr/bin/tovalesk-render",
+    "usr/bin/tovalesk-trace",
+    f"usr/share/applications/{APP_ID}.desktop",
+    f"usr/share/icons/hicolor/32x32/apps/{APP_ID}.png",
+    f"usr/share/metainfo/{APP_ID}.metainfo.xml",
+    "usr/share/doc/tovalesk/PICTURES.md",
+]
+results = []
+
+
+def check(name, ok, detail=""):
+    results.append(ok)
+    print(f"{'ok  ' if ok else 'FAIL'} {name}{': ' + detail if detail else ''}", flush=True)
+
+
+def files_under(root):
+    return sorted(os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs
+                  if not os.path.relpath(d, root).startswith("var"))
+
+
+def run(*command, **kw):
+    return subprocess.run(command, capture_output=True, text=True, **kw)
+
+
+with tempfile.TemporaryDirectory() as work:
+    # cmake --install into a staging root.
+    staged = os.path.join(work, "staged")
+    done = run("cmake", "--install", BUILD, "--prefix", "/usr", env=dict(os.environ, DESTDIR=staged))
+    check("cmake --install", done.returncode == 0, done.stderr.strip()[-200:])
+    check("it puts every file in its standard place, and nothing else", files_under(staged) == sorted(EXPECTED),
+          str(files_under(staged)))
+    desktop = os.path.join(staged, EXPECTED[3])
+    done = run("desktop-file-validate", desktop)
+    check("desktop-file-validate accepts the entry", done.returncode == 0 and not done.stdout.strip(),
+          done.stdout.strip())
+    entry = open(desktop, encoding="utf-8").read()
+    check("the entry has its name, English and Bulgarian comments, the icon and education categories",
+          "Name=Tovalesk" in entry and "Comment=" in entry and "Comment[bg]=" in entry
+          and f"Icon={APP_ID}" in entry and "Categories=Education;" in entry)
+    done = run("appstreamcli", "validate", "--no-net", os.path.join(staged, EXPECTED[5]))
+    check("appstreamcli validates the metainfo", done.returncode == 0, done.stdout.strip().splitlines()[-1:] and
+          done.stdout.strip().splitlines()[-1])
+    check("the metainfo names release 1.00.0010",
+          'release version="1.00.0010"' in open(os.path.join(staged, EXPECTED[5]), encoding="utf-8").read())
+    done = run("identify", "-format", "%w %h", os.path.join(staged, EXPECTED[4]))
+    check("the icon is 32 x 32", done.stdout.strip() == "32 32", done.stdout.strip())
+
+    # The Debian package, installed with dpkg into a root of its own.
+    done = run("cpack", "-G", "DEB", "-B", os.path.join(work, "package"), cwd=BUILD)
+    packages = [f for f in os.listdir(os.path.join(work, "package")) if f.endswith(".deb")] \
+        if os.path.isdir(os.path.join(work, "package")) else []
+    check("CPack makes a Debian package", done.returncode == 0 and len(packages) == 1, done.stderr.strip()[-200:])
+    if packages:
+        package = os.path.join(work, "package", packages[0])
+        fields = run("dpkg-deb", "-f", package, "Package", "Version", "Depends").stdout
+        check("the package is tovalesk 1.00.0010 and needs the font and Qt",
+              "Package: tovalesk" in fields and "Version: 1.00.0010" in fields and "fonts-liberation2" in fields
+              and "libqt6widgets6" in fields, fields.replace("\n", "; "))
+        root = os.path.join(work, "root")
+        os.makedirs(os.path.join(root, "var/lib/dpkg/updates"))
+        os.makedirs(os.path.join(root, "var/lib/dpkg/info"))
+        open(os.path.join(root, "var/lib/dpkg/status"), "w").close()
+        # The root's own package list is empty, so the dependencies are taken as given.
+        done = run("dpkg", f"--root={root}", "--force-depends", "--force-script-chrootless", "--force-not-root",
+                   "-i", package)
+        check("dpkg installs it into a temporary root", done.returncode == 0, done.stderr.strip()[-300:])
+        check("and puts the same files in the same places", files_under(root) == sorted(EXPECTED),
+              str(files_under(root)))
+        done = run(os.path.join(root, "usr/bin/tovalesk-trace"), "click:4", "tick")
+        check("the installed programs run", done.returncode == 0 and "paint 2085 0 100 full" in done.stdout)
+
+print(f"{results.count(True)} passed, {results.count(False)} failed")
+sys.exit(0 if all(results) else 1)
