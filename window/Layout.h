@@ -52,45 +52,51 @@ struct ControlRow {
     std::string_view Text;  // caption or contents; empty for none
     std::optional<Rgb> BackColor;
     PictureName Picture;
+    // What a screen reader calls a control that has no caption of its own.
+    std::string_view Role;
 };
 
 using K = ControlKind;
 // Containers come before what they contain.
 inline constexpr std::array<ControlRow, 19> Controls{{
-    // Name, Index, Kind, Container, Left, Top, Width, Height, Visible, Tab, Text, BackColor, Picture
+    // Name, Index, Kind, Container, Left, Top, Width, Height, Visible, Tab, Text, BackColor, Picture, Role
     {"Label1", -1, K::Label, "Tovalesk", 960, 0, 4575, 375, true, 9, "Рисуване - обхождане в две посоки", LightOrange,
-     PictureName::None},
-    {"Picture1", -1, K::PictureBox, "Tovalesk", 120, 480, 4170, 3135, true, 0, "", std::nullopt, PictureName::Base},
-    {"Picture2", -1, K::PictureBox, "Tovalesk", 360, 840, 4170, 3135, false, 1, "", std::nullopt, PictureName::Second},
-    {"Picture3", -1, K::PictureBox, "Tovalesk", 720, 1200, 4170, 3135, false, 2, "", std::nullopt, PictureName::Base},
+     PictureName::None, ""},
+    {"Picture1", -1, K::PictureBox, "Tovalesk", 120, 480, 4170, 3135, true, 0, "", std::nullopt,
+     PictureName::Base, "Основно изображение"},
+    {"Picture2", -1, K::PictureBox, "Tovalesk", 360, 840, 4170, 3135, false, 1, "", std::nullopt,
+     PictureName::Second, "Второ изображение"},
+    {"Picture3", -1, K::PictureBox, "Tovalesk", 720, 1200, 4170, 3135, false, 2, "", std::nullopt,
+     PictureName::Base, "Копие на основното изображение"},
     {"Frame1", -1, K::Frame, "Tovalesk", 4320, 480, 2655, 3135, true, 3, "Методи - 2 посоки", LightBlue,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 0, K::OptionButton, "Frame1", 50, 360, 2535, 285, true, 4, "Вертикално-Среда", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 1, K::OptionButton, "Frame1", 50, 600, 2535, 285, true, 11, "Среда-Вертикално", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 2, K::OptionButton, "Frame1", 50, 840, 2535, 285, true, 16, "Вертикално-2", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 3, K::OptionButton, "Frame1", 50, 1080, 2535, 285, true, 6, "Хоризонтално-Среда", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 4, K::OptionButton, "Frame1", 50, 1320, 2535, 285, true, 10, "Среда-Хоризонтално", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 5, K::OptionButton, "Frame1", 50, 1560, 2535, 285, true, 17, "Хоризонтално-2", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 6, K::OptionButton, "Frame1", 50, 1800, 2535, 285, true, 5, "Диагонал ЛДДГ", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 7, K::OptionButton, "Frame1", 50, 2040, 2535, 285, true, 12, "Диагонал ЛГДД", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 8, K::OptionButton, "Frame1", 50, 2280, 2535, 285, true, 13, "Диагонал към център", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 9, K::OptionButton, "Frame1", 50, 2520, 2535, 285, true, 14, "Диагонал от център", LightOrange,
-     PictureName::None},
+     PictureName::None, ""},
     {"Option1", 10, K::OptionButton, "Frame1", 50, 2760, 2535, 285, true, 15, "Диагонал смесено", LightOrange,
-     PictureName::None},
-    {"Text1", 0, K::TextBox, "Tovalesk", 240, 3720, 6495, 1815, true, 7, TaskText, std::nullopt, PictureName::None},
+     PictureName::None, ""},
+    {"Text1", 0, K::TextBox, "Tovalesk", 240, 3720, 6495, 1815, true, 7, TaskText, std::nullopt,
+     PictureName::None, "Задача"},
     {"Text1", 1, K::TextBox, "Tovalesk", 960, 4440, 5895, 1815, false, 8, Aphorism, std::nullopt,
-     PictureName::None},
-    {"Timer1", -1, K::Timer, "Tovalesk", 0, 0, 0, 0, false, -1, "", std::nullopt, PictureName::None},
+     PictureName::None, "Афоризъм"},
+    {"Timer1", -1, K::Timer, "Tovalesk", 0, 0, 0, 0, false, -1, "", std::nullopt, PictureName::None, "Таймер"},
 }};
 
 }  // namespace tovalesk

@@ -143,6 +143,8 @@ void TovaleskWindow::BuildControls() {
         }
         assert(widget != nullptr && "every kind but the timer is a widget");
         widget->setObjectName(Utf8(row.Name) + (row.Index >= 0 ? QStringLiteral("(%1)").arg(row.Index) : QString()));
+        // Screen readers name a control by its caption, or by its role where it has none.
+        widget->setAccessibleName(Utf8(row.Role.empty() ? row.Text : row.Role));
         SetBackColor(widget, row.BackColor);
         const QRect geometry = TwipsToPixelRect(row.Left, row.Top, row.Width, row.Height);
         if (auto* box = dynamic_cast<PictureBox*>(widget); box && box->AutoSize()) {

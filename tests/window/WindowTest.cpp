@@ -1,6 +1,8 @@
 // The window on the offscreen platform: its design against the layout
 // table, its texts, and traversals driven by clicks and timer ticks.
+#include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -286,6 +288,45 @@ private slots:
         QCOMPARE(clicks.count(), 2);
         QCOMPARE(clicks.last().at(0).toInt(), 4);
         QVERIFY(window_->Option1().Value(4));
+    }
+
+    void everyControlHasAnAccessibleName() {
+        for (QWidget* widget : window_->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || widget->parentWidget() == nullptr) continue;  // Qt's own parts
+            if (!widget->objectName().contains(QRegularExpression(QStringLiteral("^[A-Z][a-z]+\\d")))) continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+        }
+        QCOMPARE(window_->Option1().Item(8)->accessibleName(), QStringLiteral("Диагонал към център"));
+        QCOMPARE(window_->Picture1().accessibleName(), QStringLiteral("Основно изображение"));
+        QCOMPARE(window_->Text1(0).accessibleName(), QStringLiteral("Задача"));
+        QCOMPARE(window_->Frame1().accessibleName(), QStringLiteral("Методи - 2 посоки"));
+    }
+
+    void keyboardSelectsAndStartsATraversalAsAClickDoes() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        // Tab from the canvas reaches the first option button.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window_->Option1().Item(0));
+        QVERIFY(!window_->Timer1().Enabled());
+        // Space selects it, an arrow key moves the selection within the group.
+        QTest::keyClick(window_->Option1().Item(0), Qt::Key_Space);
+        QVERIFY(window_->Option1().Value(0));
+        QVERIFY(window_->Timer1().Enabled());
+        QCOMPARE(window_->State().TraversalMode, 0);
+        QTest::keyClick(window_->Option1().Item(0), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), window_->Option1().Item(1));
+        QVERIFY(window_->Option1().Value(1));
+        QCOMPARE(window_->State().TraversalMode, 1);
+        QCOMPARE(RunToEnd(), 33);
+        QVERIFY(!AnyOptionSelected());
+        QCOMPARE(window_->Picture1().Shown(), base_);
+        // After the reset the same button is selected again from the keyboard.
+        QTest::keyClick(window_->Option1().Item(1), Qt::Key_Space);
+        QVERIFY(window_->Option1().Value(1));
+        QVERIFY(window_->Timer1().Enabled());
     }
 
     void realTimerPlaysATraversalToItsEnd() {
