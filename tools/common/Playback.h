@@ -23,11 +23,14 @@ std::optional<Step> ParseStep(std::string_view text);
 
 // Plays the steps as the window does: a click sets the mode and starts the
 // timer, a tick while the timer runs is one TraversalStep. `toolkit` is any
-// toolkit with a TimerEnabled flag; `onTick(ran)` follows every tick, `ran`
-// telling whether the timer was on. Errors from the engine pass through.
-template <typename Toolkit, typename OnTick>
-void Play(const std::vector<Step>& steps, TraversalState& state, Toolkit& toolkit, OnTick onTick) {
+// toolkit with a TimerEnabled flag; `beforeTick()` comes before every tick and
+// `onTick(ran)` after it, `ran` telling whether the timer was on. Errors from
+// the engine pass through.
+template <typename Toolkit, typename OnTick, typename BeforeTick = void (*)()>
+void Play(const std::vector<Step>& steps, TraversalState& state, Toolkit& toolkit, OnTick onTick,
+          BeforeTick beforeTick = [] {}) {
     const auto tick = [&] {
+        beforeTick();
         const bool running = toolkit.TimerEnabled;
         if (running) TraversalStep(state, toolkit);
         onTick(running);

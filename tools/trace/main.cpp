@@ -143,30 +143,12 @@ int main(int argc, char** argv) {
     state.SourceHeight = sourceHeight;
     RecordingToolkit toolkit;
     TracePrinter printer(state, toolkit);
-    // One tick played, with what it started from and what it did printed.
-    const Step oneTick{Step::Kind::Tick, 1};
-    const auto tick = [&] {
-        printer.Before();
-        try {
-            Play({oneTick}, state, toolkit, [&](bool ran) { printer.After(ran, false); });
-        } catch (const RuntimeError&) {
-            printer.After(true, true);
-            throw;
-        }
-    };
+    // Every tick printed with what it started from and what it did; a tick
+    // that fails still shows what it painted.
     try {
-        for (const Step& step : steps) {
-            switch (step.What) {
-                case Step::Kind::Click: Play({step}, state, toolkit, [](bool) {}); break;
-                case Step::Kind::Tick:
-                    for (long k = 0; k < step.Count; ++k) tick();
-                    break;
-                case Step::Kind::Run:
-                    while (toolkit.TimerEnabled) tick();
-                    break;
-            }
-        }
+        Play(steps, state, toolkit, [&](bool ran) { printer.After(ran, false); }, [&] { printer.Before(); });
     } catch (const RuntimeError& error) {
+        printer.After(true, true);
         std::cout << "error " << error.what() << '\n';
         return ExitRuntimeError;
     }
