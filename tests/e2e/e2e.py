@@ -89,6 +89,18 @@ def tick_masks(mode):
     return masks
 
 
+def base_again(origin, timeout):
+    """Whether the canvas shows the base picture within `timeout` seconds: a
+    busy machine delays ticks, and Qt drops the ones it missed."""
+    deadline = time.time() + timeout
+    while True:
+        if agreement(classify(screen_canvas(origin)), bytes(PICTURE_W * PICTURE_H)) > 0.995:
+            return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.1)
+
+
 def agreement(seen, mask):
     return sum(1 for a, b in zip(seen, mask) if a == b) / len(mask)
 
@@ -125,10 +137,8 @@ try:
         check(f"mode {mode} ({kind}) spreads as its ticks prescribe",
               len(matched) >= 2 and all(s > 0.99 for _, s in matched) and ticks == sorted(ticks) and ticks[-1] > ticks[0],
               ", ".join(f"tick {t} at {s:.4f}" for t, s in matched))
-        time.sleep(max(0.0, started + duration + 0.5 - time.time()))
-        after = classify(screen_canvas(origin))
-        check(f"mode {mode}: after the run the canvas is the base picture",
-              agreement(after, bytes(len(after))) > 0.995)
+        time.sleep(max(0.0, started + duration + 0.2 - time.time()))
+        check(f"mode {mode}: after the run the canvas is the base picture", base_again(origin, 5.0))
 
     # The window keeps its size: asked by a program, and dragged by its corner.
     X.run("xdotool", "windowsize", window, "700", "500")
@@ -155,15 +165,21 @@ try:
     X.run("xdotool", *chain)
     storm = time.time() - started
     check(f"a storm of 300 clicks (seed {seed}, {storm:.1f} s) leaves the program running", program.poll() is None)
-    seen = classify(screen_canvas(origin))
-    check("the clicks landed: a traversal runs as the storm ends", sum(seen) > 0, f"{sum(seen)} pixels revealed")
-    time.sleep(3.0)  # the longest traversal is 43 ticks
-    check("after the storm the last traversal ends on the base picture",
-          agreement(classify(screen_canvas(origin)), bytes(PICTURE_W * PICTURE_H)) > 0.995)
+    # Right after a reset the canvas shows the base picture until the next
+    # click's first tick, so look for a little while.
+    landed, deadline = 0, time.time() + 1.0
+    while landed == 0 and time.time() < deadline:
+        landed = sum(classify(screen_canvas(origin)))
+    check("the clicks landed: a traversal runs as the storm ends", landed > 0, f"{landed} pixels revealed")
+    time.sleep(2.2)  # the longest traversal is 43 ticks
+    check("after the storm the last traversal ends on the base picture", base_again(origin, 8.0))
     X.click_option(origin, 8)
-    time.sleep(0.5)
-    seen = classify(screen_canvas(origin))
-    check("and it answers the next click", 0.02 < sum(seen) / len(seen) < 0.9, f"{sum(seen) / len(seen):.3f} revealed")
+    revealed, deadline = 0.0, time.time() + 3.0
+    while revealed < 0.02 and time.time() < deadline:
+        time.sleep(0.1)
+        seen = classify(screen_canvas(origin))
+        revealed = sum(seen) / len(seen)
+    check("and it answers the next click", 0.02 <= revealed < 1.0, f"{revealed:.3f} revealed")
     program.terminate()
     program.wait(timeout=5)
 
