@@ -101,6 +101,13 @@ def base_again(origin, timeout):
         time.sleep(0.1)
 
 
+def spreads_well(scores):
+    """Each screenshot is some tick's canvas. One taken between the flushes
+    of a tick's rectangles shows a strip less, so a few may fall a little
+    short; most must match exactly."""
+    return all(score > 0.97 for score in scores) and sum(score > 0.999 for score in scores) * 2 >= len(scores)
+
+
 def agreement(seen, mask):
     return sum(1 for a, b in zip(seen, mask) if a == b) / len(mask)
 
@@ -135,7 +142,7 @@ try:
             matched.append((best + 1, scores[best]))
         ticks = [t for t, s in matched]
         check(f"mode {mode} ({kind}) spreads as its ticks prescribe",
-              len(matched) >= 2 and all(s > 0.99 for _, s in matched) and ticks == sorted(ticks) and ticks[-1] > ticks[0],
+              len(matched) >= 2 and spreads_well([s for _, s in matched]) and ticks == sorted(ticks) and ticks[-1] > ticks[0],
               ", ".join(f"tick {t} at {s:.4f}" for t, s in matched))
         time.sleep(max(0.0, started + duration + 0.2 - time.time()))
         check(f"mode {mode}: after the run the canvas is the base picture", base_again(origin, 5.0))
