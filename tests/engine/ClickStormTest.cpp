@@ -77,6 +77,8 @@ TEST_P(ClickStorm, KeepsEveryPromise) {
             ASSERT_EQ(state.RevealHeight, before.RevealHeight);
             continue;
         }
+        // The timer ticks only while it is on.
+        if (!wasRunning) continue;
         try {
             TraversalStep(state, canvas);
         } catch (const RuntimeError& error) {
@@ -88,7 +90,7 @@ TEST_P(ClickStorm, KeepsEveryPromise) {
         ASSERT_LE(h, 4725);
         widest = std::max(widest, w);
         tallest = std::max(tallest, int(h));
-        if (wasRunning && !canvas.TimerEnabled) {
+        if (!canvas.TimerEnabled) {
             ++resets;
             ASSERT_EQ(state.RevealWidth, WholeNumber(100));
             ASSERT_EQ(state.RevealHeight, 50);
@@ -154,15 +156,16 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ClickStorm, testing::ValuesIn(Seeds),
 }  // namespace tovalesk
 
 // --seeds=A,B or --seeds=FIRST-LAST, --steps=N; everything else is GoogleTest's.
+// Ours are read first: GoogleTest fixes the seeds of its table as it starts.
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
+    std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--steps=", 0) == 0) {
             tovalesk::Steps = std::stol(arg.substr(8));
         } else if (arg.rfind("--seeds=", 0) == 0) {
             tovalesk::Seeds.clear();
-            std::string list = arg.substr(8);
+            const std::string list = arg.substr(8);
             if (const auto dash = list.find('-'); dash != std::string::npos) {
                 for (auto s = std::stoull(list.substr(0, dash)); s <= std::stoull(list.substr(dash + 1)); ++s) {
                     tovalesk::Seeds.push_back(s);
@@ -172,9 +175,14 @@ int main(int argc, char** argv) {
                 for (std::string item; std::getline(items, item, ',');) tovalesk::Seeds.push_back(std::stoull(item));
             }
         } else {
-            std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
-            return 2;
+            rest.push_back(argv[i]);
         }
+    }
+    int restCount = int(rest.size());
+    testing::InitGoogleTest(&restCount, rest.data());
+    if (restCount > 1) {
+        std::fprintf(stderr, "unknown argument %s\n", rest[1]);
+        return 2;
     }
     return RUN_ALL_TESTS();
 }
