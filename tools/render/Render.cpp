@@ -30,9 +30,14 @@ PixelImage Decode(const QString& path) {
 
 TraversalState IdleState() {
     TraversalState state;
-    // The outer size of the picture boxes, border included, as the window has them.
-    state.SourceWidth = 4170.0F;
-    state.SourceHeight = 3135.0F;
+    // The outer size of the second picture box, border included, as the
+    // window's layout gives it.
+    for (const ControlRow& row : Controls) {
+        if (row.Name == "Picture2") {
+            state.SourceWidth = float(row.Width);
+            state.SourceHeight = float(row.Height);
+        }
+    }
     return state;
 }
 
