@@ -7,7 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "TestToolkits.h"
+#include "PixelToolkit.h"
+#include "RecordingToolkit.h"
 #include "Traversal.h"
 #include "Twips.h"
 

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-sources='(engine|toolkit|window|tools|bench|tests)/.*\.cpp$'
+sources='(engine|pixels|doubles|toolkit|window|tools|bench|tests)/.*\.cpp$'
 run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/$sources" > "$build/clang-tidy.log" 2>&1 || {
   grep -E '(warning|error):' "$build/clang-tidy.log" | sort -u
   echo "clang-tidy: findings above (whole log in $build/clang-tidy.log)"
@@ -14,6 +14,6 @@ run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/$sources" > "$build/clang-
 echo "clang-tidy: clean"
 
 cppcheck --library=qt --library=googletest --enable=warning,performance,portability --inline-suppr \
-  --error-exitcode=1 --std=c++20 --quiet -I engine -I toolkit -I window -I resources \
-  engine toolkit window tools tests bench
+  --error-exitcode=1 --std=c++20 --quiet -I engine -I pixels -I doubles -I toolkit -I window -I resources \
+  engine pixels doubles toolkit window tools tests bench
 echo "cppcheck: clean"

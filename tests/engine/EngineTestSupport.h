@@ -6,7 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "TestToolkits.h"
+#include "PixelToolkit.h"
+#include "RecordingToolkit.h"
 #include "Traversal.h"
 
 namespace tovalesk {

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "Playback.h"
-#include "TestToolkits.h"
+#include "PixelToolkit.h"
+#include "RecordingToolkit.h"
 
 namespace tovalesk {
 

@@ -15,7 +15,8 @@
 #include "Modes.h"
 #include "RuntimeError.h"
 #include "Playback.h"
-#include "TestToolkits.h"
+#include "PixelToolkit.h"
+#include "RecordingToolkit.h"
 #include "Traversal.h"
 
 namespace {

@@ -1,4 +1,6 @@
-// Twips to pixels: the one conversion that every painter of the program uses.
+// Twips to pixels: the one place where twips become pixels. The window's
+// controls, its canvas, the in-memory canvas of the companion tools and the
+// test stand-ins all convert through these functions and no others.
 #pragma once
 
 #include <algorithm>

@@ -1,0 +1,41 @@
+// A canvas in memory: the engine's operations carried out on plain pixel
+// images, for whatever draws a traversal without a window (the companion
+// tools, the test stand-in that copies real pixels).
+#pragma once
+
+#include <optional>
+
+#include "FormToolkit.h"
+#include "PixelImage.h"
+
+namespace tovalesk {
+
+// The canvas, the hidden base picture it is restored from, the second
+// picture it is painted from, and what the window's timer and option buttons
+// would show. Rectangles become pixels through the one conversion in Twips.h,
+// at 15 twips per pixel.
+class PixelCanvas : public FormToolkit {
+public:
+    // The two pictures must have the same size.
+    PixelCanvas(PixelImage basePicture, PixelImage secondPicture);
+
+    ToolkitStatus PaintSecondPicture(const RevealRect& rect) override;
+    ToolkitStatus DisableTimer() override;
+    ToolkitStatus RestoreCanvas() override;
+    ToolkitStatus DeselectOption(int index) override;
+
+    const PixelImage& Canvas() const { return canvas_; }
+    const PixelImage& Picture3() const { return picture3_; }
+    const PixelImage& SecondPicture() const { return second_; }
+
+    // The option buttons as the canvas sees them: one may be selected.
+    std::optional<int> SelectedOption;
+    bool TimerEnabled = false;
+
+private:
+    PixelImage picture3_;
+    PixelImage second_;
+    PixelImage canvas_;
+};
+
+}  // namespace tovalesk
