@@ -21,7 +21,6 @@ void TickWithRecorder(benchmark::State& run) {
     for (auto _ : run) {
         TraversalState state = start;
         toolkit.Calls.clear();
-        toolkit.TimerEnabled = true;
         TraversalStep(state, toolkit);
         benchmark::DoNotOptimize(state);
     }
@@ -33,7 +32,6 @@ void TickWithPixels(benchmark::State& run) {
     PixelToolkit toolkit(Pattern(1), Pattern(2));
     for (auto _ : run) {
         TraversalState state = start;
-        toolkit.TimerEnabled = true;
         TraversalStep(state, toolkit);
         benchmark::DoNotOptimize(toolkit.Canvas().Pixels.data());
     }
@@ -50,8 +48,8 @@ void WholeTraversalWithRecorder(benchmark::State& run) {
     for (auto _ : run) {
         TraversalState state = StateBefore(int(run.range(0)), 1);
         toolkit.Calls.clear();
-        toolkit.TimerEnabled = true;
-        while (toolkit.TimerEnabled) {
+        SelectTraversalMode(state, toolkit, state.TraversalMode);
+        while (toolkit.TimerEnabled()) {
             TraversalStep(state, toolkit);
             ++ticks;
         }

@@ -22,9 +22,8 @@ inline TraversalState StateBefore(int mode, int tick) {
     TraversalState state;
     state.SourceWidth = 4170.0F;
     state.SourceHeight = 3135.0F;
-    state.TraversalMode = std::int16_t(mode);
     RecordingToolkit toolkit;
-    toolkit.TimerEnabled = true;
+    SelectTraversalMode(state, toolkit, mode);
     for (int k = 1; k < tick; ++k) TraversalStep(state, toolkit);
     return state;
 }
@@ -49,7 +48,6 @@ struct Rows {
 inline void MemcpyFloor(benchmark::State& run) {
     TraversalState state = StateBefore(int(run.range(0)), int(run.range(1)));
     RecordingToolkit recorder;
-    recorder.TimerEnabled = true;
     TraversalStep(state, recorder);
     std::vector<PixelRect> areas;
     bool restores = false;

@@ -8,6 +8,11 @@ ToolkitStatus PixelToolkit::PaintSecondPicture(const RevealRect& rect) {
     return status.Ok() ? PixelCanvas::PaintSecondPicture(rect) : status;
 }
 
+ToolkitStatus PixelToolkit::EnableTimer() {
+    ToolkitStatus status = Failures.Next();
+    return status.Ok() ? PixelCanvas::EnableTimer() : status;
+}
+
 ToolkitStatus PixelToolkit::DisableTimer() {
     ToolkitStatus status = Failures.Next();
     return status.Ok() ? PixelCanvas::DisableTimer() : status;

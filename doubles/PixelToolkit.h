@@ -12,6 +12,7 @@ public:
     using PixelCanvas::PixelCanvas;
 
     ToolkitStatus PaintSecondPicture(const RevealRect& rect) override;
+    ToolkitStatus EnableTimer() override;
     ToolkitStatus DisableTimer() override;
     ToolkitStatus RestoreCanvas() override;
     ToolkitStatus DeselectOption(int index) override;

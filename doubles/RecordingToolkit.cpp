@@ -29,9 +29,15 @@ ToolkitStatus RecordingToolkit::PaintSecondPicture(const RevealRect& rect) {
     return Record({ToolkitCall::Kind::PaintSecondPicture, rect, 0});
 }
 
+ToolkitStatus RecordingToolkit::EnableTimer() {
+    ToolkitStatus status = Record({ToolkitCall::Kind::EnableTimer, {}, 0});
+    if (status.Ok()) timerEnabled_ = true;
+    return status;
+}
+
 ToolkitStatus RecordingToolkit::DisableTimer() {
     ToolkitStatus status = Record({ToolkitCall::Kind::DisableTimer, {}, 0});
-    if (status.Ok()) TimerEnabled = false;
+    if (status.Ok()) timerEnabled_ = false;
     return status;
 }
 

@@ -24,7 +24,7 @@ private:
 };
 
 struct ToolkitCall {
-    enum class Kind { PaintSecondPicture, DisableTimer, RestoreCanvas, DeselectOption };
+    enum class Kind { PaintSecondPicture, EnableTimer, DisableTimer, RestoreCanvas, DeselectOption };
 
     Kind What = Kind::PaintSecondPicture;
     RevealRect Rect;  // for PaintSecondPicture
@@ -36,17 +36,22 @@ struct ToolkitCall {
 class RecordingToolkit : public FormToolkit {
 public:
     ToolkitStatus PaintSecondPicture(const RevealRect& rect) override;
+    ToolkitStatus EnableTimer() override;
     ToolkitStatus DisableTimer() override;
     ToolkitStatus RestoreCanvas() override;
     ToolkitStatus DeselectOption(int index) override;
 
+    // Whether the timer runs, as the calls so far have left it.
+    bool TimerEnabled() const { return timerEnabled_; }
+
     // Every call so far, failed ones included, in order.
     std::vector<ToolkitCall> Calls;
-    bool TimerEnabled = false;
     FailureSwitch Failures;
 
 private:
     ToolkitStatus Record(const ToolkitCall& call);
+
+    bool timerEnabled_ = false;
 };
 
 }  // namespace tovalesk

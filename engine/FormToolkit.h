@@ -33,6 +33,9 @@ public:
     // same place on the canvas. Rectangles may start at a negative coordinate,
     // at a half twip, or run past the picture; only their overlap is drawn.
     virtual ToolkitStatus PaintSecondPicture(const RevealRect& rect) = 0;
+    // Ticks come, one every interval; a timer that already runs keeps its
+    // interval as it is.
+    virtual ToolkitStatus EnableTimer() = 0;
     // No further ticks until the timer is enabled again.
     virtual ToolkitStatus DisableTimer() = 0;
     // Assigns the untouched base picture to the canvas, discarding all painting.

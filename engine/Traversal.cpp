@@ -104,6 +104,13 @@ void Advance(ModeFamily family, TraversalState& state) {
 
 }  // namespace
 
+void SelectTraversalMode(TraversalState& state, FormToolkit& toolkit, int index) {
+    assert(index >= std::numeric_limits<std::int16_t>::min() && index <= std::numeric_limits<std::int16_t>::max() &&
+           "the mode is a 16-bit integer");
+    state.TraversalMode = static_cast<std::int16_t>(index);
+    Require(toolkit.EnableTimer(), "Timer1.Enabled = True");
+}
+
 void TraversalStep(TraversalState& state, FormToolkit& toolkit) {
     const int mode = state.TraversalMode;
     if (!IsTraversalMode(mode)) return;

@@ -1,10 +1,17 @@
-// The step cycle: one tick of the selected mode, and the end of a traversal.
+// The step cycle: a click that selects a mode, one tick of the selected mode,
+// and the end of a traversal.
 #pragma once
 
 #include "FormToolkit.h"
 #include "TraversalState.h"
 
 namespace tovalesk {
+
+// What a click on option button `index` does: the mode becomes the button's
+// index and the timer runs. The counters stay as they are, so a click in the
+// middle of a traversal carries it on in the new mode from where it is.
+// `index` must fit in 16 bits. Raises RuntimeError if the timer fails.
+void SelectTraversalMode(TraversalState& state, FormToolkit& toolkit, int index);
 
 // One timer tick: paints the mode's rectangles in their order, tests the
 // unchanged counters, then advances them or ends the traversal. A mode outside

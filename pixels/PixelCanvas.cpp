@@ -27,8 +27,13 @@ ToolkitStatus PixelCanvas::PaintSecondPicture(const RevealRect& rect) {
     return ToolkitStatus::Success();
 }
 
+ToolkitStatus PixelCanvas::EnableTimer() {
+    timerEnabled_ = true;
+    return ToolkitStatus::Success();
+}
+
 ToolkitStatus PixelCanvas::DisableTimer() {
-    TimerEnabled = false;
+    timerEnabled_ = false;
     return ToolkitStatus::Success();
 }
 
@@ -38,7 +43,7 @@ ToolkitStatus PixelCanvas::RestoreCanvas() {
 }
 
 ToolkitStatus PixelCanvas::DeselectOption(int index) {
-    if (SelectedOption == index) SelectedOption.reset();
+    if (selectedOption_ == index) selectedOption_.reset();
     return ToolkitStatus::Success();
 }
 

@@ -20,6 +20,7 @@ public:
     PixelCanvas(PixelImage basePicture, PixelImage secondPicture);
 
     ToolkitStatus PaintSecondPicture(const RevealRect& rect) override;
+    ToolkitStatus EnableTimer() override;
     ToolkitStatus DisableTimer() override;
     ToolkitStatus RestoreCanvas() override;
     ToolkitStatus DeselectOption(int index) override;
@@ -28,11 +29,15 @@ public:
     const PixelImage& Picture3() const { return picture3_; }
     const PixelImage& SecondPicture() const { return second_; }
 
-    // The option buttons as the canvas sees them: one may be selected.
-    std::optional<int> SelectedOption;
-    bool TimerEnabled = false;
+    bool TimerEnabled() const { return timerEnabled_; }
+    // The option buttons as the canvas sees them: the one the user selected,
+    // until the end of a traversal deselects it.
+    std::optional<int> SelectedOption() const { return selectedOption_; }
+    void SelectOption(int index) { selectedOption_ = index; }
 
 private:
+    bool timerEnabled_ = false;
+    std::optional<int> selectedOption_;
     PixelImage picture3_;
     PixelImage second_;
     PixelImage canvas_;

@@ -10,6 +10,11 @@ ToolkitStatus QtFormToolkit::PaintSecondPicture(const RevealRect& rect) {
     return canvas_.PaintPicture(second, rect);
 }
 
+ToolkitStatus QtFormToolkit::EnableTimer() {
+    timer_.SetEnabled(true);
+    return timer_.Enabled() ? ToolkitStatus::Success() : ToolkitStatus::Failure("the timer does not start");
+}
+
 ToolkitStatus QtFormToolkit::DisableTimer() {
     timer_.SetEnabled(false);
     return timer_.Enabled() ? ToolkitStatus::Failure("the timer keeps running") : ToolkitStatus::Success();

@@ -15,6 +15,7 @@ public:
         : canvas_(canvas), secondBox_(secondBox), baseBox_(baseBox), timer_(timer), options_(options) {}
 
     ToolkitStatus PaintSecondPicture(const RevealRect& rect) override;
+    ToolkitStatus EnableTimer() override;
     ToolkitStatus DisableTimer() override;
     ToolkitStatus RestoreCanvas() override;
     ToolkitStatus DeselectOption(int index) override;

@@ -174,10 +174,7 @@ void TovaleskWindow::Form_Load() {
     state_.SourceWidth = float(picture2_->Width());
 }
 
-void TovaleskWindow::Option1_Click(int index) {
-    state_.TraversalMode = std::int16_t(index);
-    timer1_->SetEnabled(true);
-}
+void TovaleskWindow::Option1_Click(int index) { SelectTraversalMode(state_, *toolkit_, index); }
 
 void TovaleskWindow::Timer1_Timer() { TraversalStep(state_, *toolkit_); }
 

@@ -35,12 +35,12 @@ bool EveryModeEnds(const TraversalState& state) {
         RecordingToolkit recorder;
         Click(copy, recorder, mode);
         int ticks = 0;
-        while (recorder.TimerEnabled && ticks < 200) {
+        while (recorder.TimerEnabled() && ticks < 200) {
             TraversalStep(copy, recorder);
             ++ticks;
             recorder.Calls.clear();
         }
-        if (recorder.TimerEnabled) return false;
+        if (recorder.TimerEnabled()) return false;
     }
     return true;
 }
@@ -66,13 +66,12 @@ TEST_P(ClickStorm, KeepsEveryPromise) {
               << " --steps=" << step + 1 << ")";
         SCOPED_TRACE(where.str());
         const TraversalState before = state;
-        const bool wasRunning = canvas.TimerEnabled;
+        const bool wasRunning = canvas.TimerEnabled();
         // Clicks come in bursts, faster than the ticks, as a class of pupils does.
         if (action(random) < 35) {
             const int index = button(random);
-            state.TraversalMode = std::int16_t(index);
-            canvas.TimerEnabled = true;
-            canvas.SelectedOption = index;
+            canvas.SelectOption(index);
+            Click(state, canvas, index);
             ASSERT_EQ(state.RevealWidth, before.RevealWidth);
             ASSERT_EQ(state.RevealHeight, before.RevealHeight);
             continue;
@@ -90,11 +89,11 @@ TEST_P(ClickStorm, KeepsEveryPromise) {
         ASSERT_LE(h, 4725);
         widest = std::max(widest, w);
         tallest = std::max(tallest, int(h));
-        if (!canvas.TimerEnabled) {
+        if (!canvas.TimerEnabled()) {
             ++resets;
             ASSERT_EQ(state.RevealWidth, WholeNumber(100));
             ASSERT_EQ(state.RevealHeight, 50);
-            ASSERT_FALSE(canvas.SelectedOption.has_value());
+            ASSERT_FALSE(canvas.SelectedOption().has_value());
             ASSERT_TRUE(canvas.Canvas() == base) << "the canvas is not the base picture after a reset";
             ASSERT_TRUE(canvas.Picture3() == base);
         } else {

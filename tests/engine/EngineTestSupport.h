@@ -39,11 +39,8 @@ inline TraversalState IdleState(float sourceWidth = StoredSourceWidth, float sou
     return state;
 }
 
-// What the window does when option button `index` is clicked.
-inline void Click(TraversalState& state, RecordingToolkit& toolkit, int index) {
-    state.TraversalMode = std::int16_t(index);
-    toolkit.TimerEnabled = true;
-}
+// Option button `index` clicked.
+inline void Click(TraversalState& state, FormToolkit& toolkit, int index) { SelectTraversalMode(state, toolkit, index); }
 
 // The calls of one tick.
 inline std::vector<ToolkitCall> Tick(TraversalState& state, RecordingToolkit& toolkit) {
@@ -64,7 +61,7 @@ inline std::vector<RevealRect> Paints(const std::vector<ToolkitCall>& calls) {
 inline std::vector<std::vector<ToolkitCall>> RunToEnd(TraversalState& state, RecordingToolkit& toolkit,
                                                       int limit = 10000) {
     std::vector<std::vector<ToolkitCall>> ticks;
-    while (toolkit.TimerEnabled && int(ticks.size()) < limit) ticks.push_back(Tick(state, toolkit));
+    while (toolkit.TimerEnabled() && int(ticks.size()) < limit) ticks.push_back(Tick(state, toolkit));
     return ticks;
 }
 

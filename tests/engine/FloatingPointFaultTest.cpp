@@ -12,6 +12,7 @@ TEST(FloatingPointFault, EndsTheTickAfterPaintingAndCountingTheWidth) {
     TraversalState state = IdleState();
     RecordingToolkit toolkit;
     Click(state, toolkit, 6);
+    const std::size_t before = toolkit.Calls.size();
     try {
         TraversalStep(state, toolkit);
         FAIL() << "no error";
@@ -20,10 +21,10 @@ TEST(FloatingPointFault, EndsTheTickAfterPaintingAndCountingTheWidth) {
     }
     // Both rectangles were painted and the width counted before the height failed.
     EXPECT_EQ(Paints(toolkit.Calls), (std::vector{Box(0, 3085, 100, 50), Box(4070, 0, 100, 50)}));
-    EXPECT_EQ(toolkit.Calls.size(), 2U);
+    EXPECT_EQ(toolkit.Calls.size() - before, 2U);
     EXPECT_EQ(state.RevealWidth.Value(), 200);
     EXPECT_EQ(state.RevealHeight, 50);
-    EXPECT_TRUE(toolkit.TimerEnabled);
+    EXPECT_TRUE(toolkit.TimerEnabled());
 }
 
 TEST(FloatingPointFault, StripModesDoNotUseTheDiagonalStep) {

@@ -67,7 +67,7 @@ TEST_P(ModeRun, PaintsItsRectanglesAndEndsIdle) {
     EXPECT_EQ(state.TraversalMode, c.Mode);
     EXPECT_EQ(state.SourceWidth, StoredSourceWidth);
     EXPECT_EQ(state.SourceHeight, StoredSourceHeight);
-    EXPECT_FALSE(toolkit.TimerEnabled);
+    EXPECT_FALSE(toolkit.TimerEnabled());
 }
 
 TEST_P(ModeRun, SameButtonAgainReplaysTheSameTraversal) {
@@ -129,7 +129,7 @@ TEST(ModeRun, CornerModesGoOnWhileOnlyTheHeightIsShort) {
     Click(state, toolkit, 6);
     for (int k = 1; k < 42; ++k) Tick(state, toolkit);
     EXPECT_EQ(Paints(Tick(state, toolkit)), (std::vector{Box(0, 10, 4200, 3125), Box(-30, 0, 4200, 3125)}));
-    EXPECT_TRUE(toolkit.TimerEnabled);
+    EXPECT_TRUE(toolkit.TimerEnabled());
     EXPECT_EQ(state.RevealWidth.Value(), 4300);
     EXPECT_EQ(state.RevealHeight, 3200);
 }

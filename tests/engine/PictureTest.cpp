@@ -46,8 +46,7 @@ struct PairedRun {
 
     void Click(int mode) {
         tovalesk::Click(State, Recorder, mode);
-        PixelState.TraversalMode = std::int16_t(mode);
-        Pixels.TimerEnabled = true;
+        tovalesk::Click(PixelState, Pixels, mode);
     }
     void Tick() {
         TraversalStep(State, Recorder);
@@ -103,7 +102,7 @@ TEST_P(PictureRun, CanvasShowsTheSecondPictureExactlyWhereTheRectanglesReached) 
     }
 
     run.Tick();  // the finishing tick paints, then restores the base picture
-    EXPECT_FALSE(run.Pixels.TimerEnabled);
+    EXPECT_FALSE(run.Pixels.TimerEnabled());
     EXPECT_EQ(run.Pixels.Canvas(), *Base);
     EXPECT_EQ(run.Pixels.Picture3(), *Base);
     EXPECT_EQ(run.Pixels.SecondPicture(), *Second);
@@ -115,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, PictureRun, testing::Range(0, 11),
 TEST_F(PictureRun, FailingPaintLeavesWhatWasPaintedBefore) {
     PixelToolkit toolkit(*Base, *Second);
     TraversalState state = IdleState();
-    state.TraversalMode = 9;
-    toolkit.TimerEnabled = true;
+    Click(state, toolkit, 9);
     // The first tick paints the rectangle left of and below the centre, then
     // fails on the second one.
     toolkit.Failures.FailCall(2);
@@ -131,7 +129,7 @@ TEST_F(PictureRun, FailingPaintLeavesWhatWasPaintedBefore) {
         }
     }
     EXPECT_EQ(reached, 7 * 4);  // columns 132 to 138, rows 104 to 107
-    EXPECT_TRUE(toolkit.TimerEnabled);
+    EXPECT_TRUE(toolkit.TimerEnabled());
     EXPECT_EQ(state.RevealWidth.Value(), 100);
     EXPECT_EQ(state.RevealHeight, 50);
 }

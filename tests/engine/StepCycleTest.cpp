@@ -28,7 +28,7 @@ TEST_P(ModeOutOfRange, TickDoesNothingAndTheTimerKeepsTicking) {
     EXPECT_EQ(state.RevealWidth, WholeNumber(700));
     EXPECT_EQ(state.RevealHeight, 350);
     EXPECT_EQ(state.TraversalMode, GetParam());
-    EXPECT_TRUE(toolkit.TimerEnabled);
+    EXPECT_TRUE(toolkit.TimerEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeOutOfRange, testing::Values(11, -1, 32767, -32768), [](const auto& row) {
@@ -45,7 +45,7 @@ TEST(ModeSwitch, HorizontalModeChosenMidVerticalKeepsTheHeight) {
     Click(state, toolkit, 3);
     EXPECT_EQ(Paints(Tick(state, toolkit)), (std::vector{Column(0, 100), Column(4070, 100)}));
     int ticks = 1;
-    while (toolkit.TimerEnabled) {
+    while (toolkit.TimerEnabled()) {
         // The height stays at 800 until mode 3 finishes.
         EXPECT_EQ(state.RevealHeight, 800);
         Tick(state, toolkit);
@@ -69,7 +69,7 @@ TEST(ModeSwitch, CentreModeChosenPastItsBoundsPaintsOnceAndResets) {
     EXPECT_EQ(Paints(calls), (std::vector{Box(0, 1510, 2200, 1625), Box(1970, 1510, 2200, 1625), Box(0, 0, 2200, 1625),
                                           Box(1970, 0, 2200, 1625)}));
     EXPECT_EQ(std::vector(calls.begin() + 4, calls.end()), ResetCalls());
-    EXPECT_FALSE(toolkit.TimerEnabled);
+    EXPECT_FALSE(toolkit.TimerEnabled());
 }
 
 TEST(ModeSwitch, SelectingTheRunningModeAgainChangesNothing) {
@@ -82,7 +82,7 @@ TEST(ModeSwitch, SelectingTheRunningModeAgainChangesNothing) {
     RecordingToolkit clickedToolkit;
     Click(clicked, clickedToolkit, 9);
     std::vector<std::vector<ToolkitCall>> ticks;
-    while (clickedToolkit.TimerEnabled) {
+    while (clickedToolkit.TimerEnabled()) {
         Click(clicked, clickedToolkit, 9);
         ticks.push_back(Tick(clicked, clickedToolkit));
     }
@@ -156,7 +156,7 @@ TEST(RuntimeErrors, VerticalOverflowKeepsTheHeightAndThePaintedStrips) {
     Click(state, toolkit, 0);
     int ticks = 0;
     try {
-        while (toolkit.TimerEnabled) {
+        while (toolkit.TimerEnabled()) {
             TraversalStep(state, toolkit);
             ++ticks;
         }
@@ -166,7 +166,7 @@ TEST(RuntimeErrors, VerticalOverflowKeepsTheHeightAndThePaintedStrips) {
     }
     EXPECT_EQ(ticks, 654);  // the 655th tick fails
     EXPECT_EQ(state.RevealHeight, 32750);
-    EXPECT_TRUE(toolkit.TimerEnabled);
+    EXPECT_TRUE(toolkit.TimerEnabled());
     ASSERT_GE(toolkit.Calls.size(), 2U);
     const std::vector lastTwo(toolkit.Calls.end() - 2, toolkit.Calls.end());
     EXPECT_EQ(Paints(lastTwo), (std::vector{Band(0, 32750), Band(37250, 32750)}));
@@ -192,6 +192,24 @@ TEST(RuntimeErrors, HorizontalAdvanceWidensPastSixteenBits) {
     EXPECT_EQ(state.RevealWidth.Value(), 40100);
     EXPECT_EQ(state.RevealWidth.Bits(), 32);
     EXPECT_EQ(Paints(Tick(state, toolkit)).back(), Column(1.0e6F - 40100, 40100));
+}
+
+TEST(RuntimeErrors, ClickWhoseTimerDoesNotStartIsAnError) {
+    TraversalState state = IdleState();
+    RecordingToolkit toolkit;
+    toolkit.Failures.FailCall(1, "no timer left");
+    try {
+        Click(state, toolkit, 4);
+        FAIL() << "no error";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.Kind(), RuntimeErrorKind::ToolkitCall);
+        EXPECT_NE(std::string(error.what()).find("Timer1.Enabled = True failed: no timer left"), std::string::npos)
+            << error.what();
+    }
+    // The mode was taken before the timer failed, and the timer stays off.
+    EXPECT_EQ(state.TraversalMode, 4);
+    EXPECT_FALSE(toolkit.TimerEnabled());
+    EXPECT_EQ(toolkit.Calls, (std::vector{ToolkitCall{ToolkitCall::Kind::EnableTimer, {}, 0}}));
 }
 
 struct FailureCase {
@@ -225,7 +243,7 @@ TEST_P(ToolkitFailure, BecomesAnErrorAtOnce) {
     // Nothing after the failing call is attempted; what came before stays.
     EXPECT_EQ(toolkit.Calls.size() - before, c.CallsMade);
     EXPECT_EQ(state.RevealHeight, c.CountersReset ? 50 : 1650);
-    EXPECT_EQ(toolkit.TimerEnabled, c.TimerEnabledAfter);
+    EXPECT_EQ(toolkit.TimerEnabled(), c.TimerEnabledAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,54 +1,78 @@
 // Sequences of clicks and ticks, as the companion tools take them on their
 // command lines (click:N, tick, tick*K, run), and their playing against the
-// engine as the window would play them.
+// engine as the window's event loop would play them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "Modes.h"
+#include "FormToolkit.h"
 #include "Traversal.h"
+#include "TraversalState.h"
 
 namespace tovalesk {
 
 struct Step {
     enum class Kind { Click, Tick, Run };
     Kind What = Kind::Tick;
-    long Count = 1;  // the option button of a click, the number of ticks of a tick
+    int Button = 0;  // the option button a click selects
+    long Ticks = 1;  // how many ticks a tick step plays
 };
 
 // One step as written on the command line, or nothing if it is not one.
 std::optional<Step> ParseStep(std::string_view text);
 
-// Plays the steps as the window does: a click sets the mode and starts the
-// timer, a tick while the timer runs is one TraversalStep. `toolkit` is any
-// toolkit with a TimerEnabled flag; `beforeTick()` comes before every tick and
-// `onTick(ran)` after it, `ran` telling whether the timer was on. Errors from
-// the engine pass through.
-template <typename Toolkit, typename OnTick, typename BeforeTick = void (*)()>
-void Play(const std::vector<Step>& steps, TraversalState& state, Toolkit& toolkit, OnTick onTick,
-          BeforeTick beforeTick = [] {}) {
-    const auto tick = [&] {
-        beforeTick();
-        const bool running = toolkit.TimerEnabled;
-        if (running) TraversalStep(state, toolkit);
-        onTick(running);
-    };
-    for (const Step& step : steps) {
-        switch (step.What) {
-            case Step::Kind::Click:
-                state.TraversalMode = std::int16_t(step.Count);
-                toolkit.TimerEnabled = true;
-                break;
-            case Step::Kind::Tick:
-                for (long k = 0; k < step.Count; ++k) tick();
-                break;
-            case Step::Kind::Run:
-                while (toolkit.TimerEnabled) tick();
-                break;
+// Plays steps against the engine: a click is the engine's click, and a tick
+// reaches the engine only while the timer runs. The player keeps the timer's
+// state from the engine's own calls, and passes every operation on to the
+// canvas, if it has one; each painted rectangle is also shown to `OnPaint`.
+// Errors from the engine pass through.
+class Playback : private FormToolkit {
+public:
+    explicit Playback(TraversalState& state, FormToolkit* canvas = nullptr) : state_(state), canvas_(canvas) {}
+
+    bool TimerEnabled() const { return timerEnabled_; }
+
+    // Option button `button` clicked.
+    void Click(int button) { SelectTraversalMode(state_, *this, button); }
+    // One tick of the timer; whether it ran, that is, whether the timer was on.
+    bool Tick();
+
+    // Plays the steps. `beforeTick()` comes before every tick and
+    // `onTick(ran)` after it.
+    template <typename OnTick, typename BeforeTick = void (*)()>
+    void Play(const std::vector<Step>& steps, OnTick onTick, BeforeTick beforeTick = [] {}) {
+        const auto tick = [&] {
+            beforeTick();
+            onTick(Tick());
+        };
+        for (const Step& step : steps) {
+            switch (step.What) {
+                case Step::Kind::Click: Click(step.Button); break;
+                case Step::Kind::Tick:
+                    for (long k = 0; k < step.Ticks; ++k) tick();
+                    break;
+                case Step::Kind::Run:
+                    while (timerEnabled_) tick();
+                    break;
+            }
         }
     }
-}
+
+    std::function<void(const RevealRect&)> OnPaint;
+
+private:
+    ToolkitStatus PaintSecondPicture(const RevealRect& rect) override;
+    ToolkitStatus EnableTimer() override;
+    ToolkitStatus DisableTimer() override;
+    ToolkitStatus RestoreCanvas() override;
+    ToolkitStatus DeselectOption(int index) override;
+
+    TraversalState& state_;
+    FormToolkit* canvas_;
+    bool timerEnabled_ = false;
+};
 
 }  // namespace tovalesk

@@ -9,6 +9,7 @@
 #include <webp/mux.h>
 
 #include "Layout.h"
+#include "Modes.h"
 #include "Twips.h"
 
 namespace tovalesk {
@@ -41,7 +42,7 @@ TraversalState IdleState() {
     return state;
 }
 
-std::vector<Step> RunOf(int mode) { return {Step{Step::Kind::Click, mode}, Step{Step::Kind::Run, 0}}; }
+std::vector<Step> RunOf(int mode) { return {Step{Step::Kind::Click, mode, 0}, Step{Step::Kind::Run, 0, 0}}; }
 
 QFont CaptionFont() {
     const QString family = QString::fromUtf8(Window.FontFamily.data(), qsizetype(Window.FontFamily.size()));
@@ -74,44 +75,42 @@ QImage ToImage(const PixelImage& picture) {
 }
 
 std::vector<PixelImage> CanvasAfterEachTick(const std::vector<Step>& steps) {
-    PixelToolkit canvas(BasePicture(), SecondPicture());
+    PixelCanvas canvas(BasePicture(), SecondPicture());
     TraversalState state = IdleState();
+    Playback playback(state, &canvas);
     std::vector<PixelImage> canvases;
-    Play(steps, state, canvas, [&](bool ran) {
+    playback.Play(steps, [&](bool ran) {
         if (ran) canvases.push_back(canvas.Canvas());
     });
     return canvases;
 }
 
 int TicksOfRun(int mode) {
-    RecordingToolkit recorder;
     TraversalState state = IdleState();
+    Playback playback(state);
     int ticks = 0;
-    Play(RunOf(mode), state, recorder, [&](bool ran) { ticks += ran ? 1 : 0; });
+    playback.Play(RunOf(mode), [&](bool ran) { ticks += ran ? 1 : 0; });
     return ticks;
 }
 
 std::vector<int> ArrivalTicks(int mode, int* lastTick) {
     const PixelImage base = BasePicture();
     std::vector<int> arrival(base.Pixels.size(), 0);
-    RecordingToolkit recorder;
     TraversalState state = IdleState();
-    int tick = 0;
-    Play(RunOf(mode), state, recorder, [&](bool ran) {
-        if (!ran) return;
-        ++tick;
-        for (const ToolkitCall& call : recorder.Calls) {
-            if (call.What != ToolkitCall::Kind::PaintSecondPicture) continue;
-            const PixelRect area = RevealRectToPixels(call.Rect, base.Width, base.Height);
-            for (int y = area.Y; y < area.Y + area.Height; ++y) {
-                for (int x = area.X; x < area.X + area.Width; ++x) {
-                    int& first = arrival[std::size_t(y) * std::size_t(base.Width) + std::size_t(x)];
-                    if (first == 0) first = tick;
-                }
+    Playback playback(state);
+    // The tick being played, counted from 1; a rectangle is painted during it.
+    int tick = 1;
+    playback.OnPaint = [&](const RevealRect& rect) {
+        const PixelRect area = RevealRectToPixels(rect, base.Width, base.Height);
+        for (int y = area.Y; y < area.Y + area.Height; ++y) {
+            for (int x = area.X; x < area.X + area.Width; ++x) {
+                int& first = arrival[std::size_t(y) * std::size_t(base.Width) + std::size_t(x)];
+                if (first == 0) first = tick;
             }
         }
-        recorder.Calls.clear();
-    });
+    };
+    playback.Play(RunOf(mode), [&](bool ran) { tick += ran ? 1 : 0; });
+    --tick;
     if (lastTick) *lastTick = tick;
     return arrival;
 }
@@ -180,8 +179,8 @@ QImage ContactSheet(double fraction) {
     for (int mode = 0; mode < ModeCount; ++mode) {
         const int ticks = TicksOfRun(mode);
         const long tick = std::clamp(long(std::lround(fraction * ticks)), 0L, long(ticks));
-        std::vector<Step> steps{Step{Step::Kind::Click, mode}};
-        if (tick > 0) steps.push_back(Step{Step::Kind::Tick, tick});
+        std::vector<Step> steps{Step{Step::Kind::Click, mode, 0}};
+        if (tick > 0) steps.push_back(Step{Step::Kind::Tick, 0, tick});
         const std::vector<PixelImage> canvases = CanvasAfterEachTick(steps);
         const PixelImage& shown = canvases.empty() ? base : canvases.back();
         const QPoint corner(Margin + (mode % Columns) * cellWidth, TitleHeight + Margin + (mode / Columns) * cellHeight);

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "Playback.h"
-#include "PixelToolkit.h"
-#include "RecordingToolkit.h"
+#include "PixelCanvas.h"
 
 namespace tovalesk {
 

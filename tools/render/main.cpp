@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "Modes.h"
 #include "Render.h"
 #include "RuntimeError.h"
 
@@ -87,7 +88,7 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (options.Command == "arrival" && (!options.Mode || !options.Steps.empty())) return std::nullopt;
     if (options.Command == "sheet" && (options.Mode || !options.Steps.empty())) return std::nullopt;
     if (!runs && options.Command != "arrival" && options.Command != "sheet") return std::nullopt;
-    if (options.Mode) options.Steps = {Step{Step::Kind::Click, *options.Mode}, Step{Step::Kind::Run, 0}};
+    if (options.Mode) options.Steps = {Step{Step::Kind::Click, *options.Mode, 0}, Step{Step::Kind::Run, 0, 0}};
     return options;
 }
 

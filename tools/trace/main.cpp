@@ -15,8 +15,6 @@
 #include "Modes.h"
 #include "RuntimeError.h"
 #include "Playback.h"
-#include "PixelToolkit.h"
-#include "RecordingToolkit.h"
 #include "Traversal.h"
 
 namespace {
@@ -64,32 +62,29 @@ std::string Shortest(std::int64_t value) { return std::to_string(value); }
 
 std::string Size(const auto& size) { return size ? Shortest(std::int64_t{*size}) : std::string("full"); }
 
-// Prints, one line each, what the engine did on a tick.
+// Prints, one line each, what the engine did on a tick: the tick and its
+// mode before it, each rectangle as it is painted, then the counters'
+// advance or the reset.
 class TracePrinter {
 public:
-    TracePrinter(const TraversalState& state, const RecordingToolkit& toolkit) : state_(state), toolkit_(toolkit) {}
+    TracePrinter(const TraversalState& state, Playback& playback) : state_(state), playback_(playback) {
+        playback_.OnPaint = [](const RevealRect& rect) {
+            std::cout << "paint " << Shortest(rect.Left) << ' ' << Shortest(rect.Top) << ' ' << Size(rect.Width) << ' '
+                      << Size(rect.Height) << '\n';
+        };
+    }
 
     // Before a tick: what it starts from.
     void Before() {
         before_ = state_;
-        firstCall_ = toolkit_.Calls.size();
-        if (toolkit_.TimerEnabled) std::cout << "tick " << ++tickInTraversal_ << " mode " << state_.TraversalMode << '\n';
+        if (playback_.TimerEnabled()) std::cout << "tick " << ++tickInTraversal_ << " mode " << state_.TraversalMode << '\n';
     }
 
-    // After a tick, or after a tick that failed part of the way.
-    void After(bool ran, bool failed) {
+    // After a tick that did not fail.
+    void After(bool ran) {
         if (!ran) {
             std::cout << "idle\n";
-            return;
-        }
-        for (std::size_t i = firstCall_; i < toolkit_.Calls.size(); ++i) {
-            const ToolkitCall& call = toolkit_.Calls[i];
-            if (call.What != ToolkitCall::Kind::PaintSecondPicture) continue;
-            std::cout << "paint " << Shortest(call.Rect.Left) << ' ' << Shortest(call.Rect.Top) << ' '
-                      << Size(call.Rect.Width) << ' ' << Size(call.Rect.Height) << '\n';
-        }
-        if (failed) return;
-        if (!toolkit_.TimerEnabled) {
+        } else if (!playback_.TimerEnabled()) {
             std::cout << "reset\n";
             tickInTraversal_ = 0;
         } else if (state_.RevealWidth != before_.RevealWidth || state_.RevealHeight != before_.RevealHeight) {
@@ -99,9 +94,8 @@ public:
 
 private:
     const TraversalState& state_;
-    const RecordingToolkit& toolkit_;
+    Playback& playback_;
     TraversalState before_;
-    std::size_t firstCall_ = 0;
     long tickInTraversal_ = 0;
 };
 
@@ -142,14 +136,13 @@ int main(int argc, char** argv) {
     TraversalState state;
     state.SourceWidth = sourceWidth;
     state.SourceHeight = sourceHeight;
-    RecordingToolkit toolkit;
-    TracePrinter printer(state, toolkit);
+    Playback playback(state);
+    TracePrinter printer(state, playback);
     // Every tick printed with what it started from and what it did; a tick
     // that fails still shows what it painted.
     try {
-        Play(steps, state, toolkit, [&](bool ran) { printer.After(ran, false); }, [&] { printer.Before(); });
+        playback.Play(steps, [&](bool ran) { printer.After(ran); }, [&] { printer.Before(); });
     } catch (const RuntimeError& error) {
-        printer.After(true, true);
         std::cout << "error " << error.what() << '\n';
         return ExitRuntimeError;
     }
