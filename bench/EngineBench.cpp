@@ -9,7 +9,7 @@ namespace {
 
 PixelImage Pattern(std::uint32_t seed) {
     PixelImage image{PictureWidth, PictureHeight, {}};
-    image.Pixels.resize(std::size_t(PictureWidth) * PictureHeight);
+    image.Pixels.resize(std::size_t(PictureWidth) * std::size_t(PictureHeight));
     for (std::size_t i = 0; i < image.Pixels.size(); ++i) image.Pixels[i] = std::uint32_t(i) * 2654435761U ^ seed;
     return image;
 }

@@ -9,19 +9,19 @@
 
 #include "PixelToolkit.h"
 #include "RecordingToolkit.h"
+#include "Layout.h"
 #include "Traversal.h"
 #include "Twips.h"
 
 namespace tovalesk::bench {
 
-inline constexpr int PictureWidth = 274;
-inline constexpr int PictureHeight = 205;
+// The program's own photographs' size.
+inline const int PictureWidth = DesignPictureSize().Width;
+inline const int PictureHeight = DesignPictureSize().Height;
 
 // The state just before tick `tick` of `mode` in a run from the idle state.
 inline TraversalState StateBefore(int mode, int tick) {
-    TraversalState state;
-    state.SourceWidth = 4170.0F;
-    state.SourceHeight = 3135.0F;
+    TraversalState state = IdleTraversalState(PictureWidth, PictureHeight);
     RecordingToolkit toolkit;
     SelectTraversalMode(state, toolkit, mode);
     for (int k = 1; k < tick; ++k) TraversalStep(state, toolkit);
@@ -39,7 +39,7 @@ inline void TickArguments(benchmark::internal::Benchmark* bench) {
 
 // 32-bit pixel rows, as many as the picture has.
 struct Rows {
-    std::vector<std::uint32_t> Pixels = std::vector<std::uint32_t>(std::size_t(PictureWidth) * PictureHeight);
+    std::vector<std::uint32_t> Pixels = std::vector<std::uint32_t>(std::size_t(PictureWidth) * std::size_t(PictureHeight));
 };
 
 // Copies what the tick copies, the rectangles worked out beforehand: the
@@ -64,7 +64,7 @@ inline void MemcpyFloor(benchmark::State& run) {
     for (auto _ : run) {
         for (const PixelRect& area : areas) {
             for (int y = area.Y; y < area.Y + area.Height; ++y) {
-                const std::size_t offset = std::size_t(y) * PictureWidth + std::size_t(area.X);
+                const std::size_t offset = std::size_t(y) * std::size_t(PictureWidth) + std::size_t(area.X);
                 std::memcpy(canvas.Pixels.data() + offset, second.Pixels.data() + offset,
                             std::size_t(area.Width) * sizeof(std::uint32_t));
             }

@@ -12,6 +12,8 @@
 namespace tovalesk {
 
 inline constexpr int TwipsPerPixel = 15;
+// A picture box's sunken border, in pixels on each side.
+inline constexpr int PictureBoxBorderPixels = 2;
 
 // A pixel edge for a position in twips: the nearest pixel boundary, halves
 // downwards, so that a span [start, end) covers exactly the pixels whose
@@ -59,6 +61,16 @@ inline PixelRect RevealRectToPixels(const RevealRect& rect, int pictureWidth, in
     const PixelSpan x = ClipToPixels(rect.Left, width, pictureWidth);
     const PixelSpan y = ClipToPixels(rect.Top, height, pictureHeight);
     return {x.Begin, y.Begin, x.Length(), y.Length()};
+}
+
+// The state between traversals for a second picture of `width` x `height`
+// pixels: the start counters, and the traversal's extent, which is the second
+// picture box's outer size, its border included, in twips.
+inline TraversalState IdleTraversalState(int pictureWidth, int pictureHeight) {
+    TraversalState state;
+    state.SourceWidth = float((pictureWidth + 2 * PictureBoxBorderPixels) * TwipsPerPixel);
+    state.SourceHeight = float((pictureHeight + 2 * PictureBoxBorderPixels) * TwipsPerPixel);
+    return state;
 }
 
 }  // namespace tovalesk

@@ -8,6 +8,8 @@
 namespace tovalesk {
 
 class Frame : public QFrame {
+    Q_OBJECT
+
 public:
     explicit Frame(const QString& caption, QWidget* parent = nullptr);
 

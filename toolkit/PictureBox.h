@@ -6,12 +6,15 @@
 #include <QImage>
 
 #include "FormToolkit.h"
+#include "Twips.h"
 
 namespace tovalesk {
 
 class PictureBox : public QFrame {
+    Q_OBJECT
+
 public:
-    static constexpr int BorderPixels = 2;
+    static constexpr int BorderPixels = PictureBoxBorderPixels;
 
     explicit PictureBox(QWidget* parent = nullptr);
 
@@ -24,6 +27,8 @@ public:
     // decoded only when first needed; its size is known at once. A picture
     // that fails to decode is an empty one.
     void SetPictureFile(const QString& path);
+    // The picture's size in pixels, known without decoding a pending file.
+    QSize PictureSize() const;
 
     // With AutoRedraw on, what is painted survives covering, uncovering and
     // repaints until a picture is assigned.
@@ -52,8 +57,6 @@ protected:
 
 private:
     void FitToPicture();
-
-    QSize PictureSize() const;
 
     mutable QImage picture_;
     mutable QString pendingFile_;  // decoded into picture_ on first use

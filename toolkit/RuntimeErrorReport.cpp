@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "Messages.h"
+
 namespace tovalesk {
 namespace {
 
@@ -16,9 +18,9 @@ void Report(const QString& line) {
     reported = true;
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tovalesk"), line, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ErrorReportTitle), line, QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.setInformativeText(QStringLiteral("Програмата ще бъде затворена."));
+    box.setInformativeText(QString::fromUtf8(ProgramWillClose));
     box.exec();
     QCoreApplication::exit(ExitRuntimeError);
 }
@@ -26,7 +28,7 @@ void Report(const QString& line) {
 }  // namespace
 
 QString RuntimeErrorLine(const std::exception& error) {
-    return QStringLiteral("Грешка по време на изпълнение: ") + QString::fromUtf8(error.what());
+    return QString::fromUtf8(RuntimeErrorPrefix) + QString::fromUtf8(error.what());
 }
 
 bool RuntimeErrorReported() { return reported; }
@@ -38,7 +40,7 @@ void RunHandler(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         Report(RuntimeErrorLine(error));
     } catch (...) {
-        Report(QStringLiteral("Грешка по време на изпълнение: неизвестна грешка"));
+        Report(QString::fromUtf8(RuntimeErrorPrefix) + QString::fromUtf8(UnknownErrorText));
     }
 }
 

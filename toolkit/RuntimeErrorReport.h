@@ -6,9 +6,9 @@
 #include <exception>
 #include <functional>
 
-namespace tovalesk {
+#include "ExitStatus.h"
 
-inline constexpr int ExitRuntimeError = 3;
+namespace tovalesk {
 
 // Runs a handler. An exception that leaves it never reaches Qt's event loop:
 // it is reported, the program stops running handlers and ends with

@@ -8,6 +8,8 @@
 namespace tovalesk {
 
 class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     explicit TextBox(QWidget* parent = nullptr);
 

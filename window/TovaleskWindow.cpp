@@ -1,7 +1,6 @@
 // The window: controls from the layout table, and the three handlers.
 #include "TovaleskWindow.h"
 
-#include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QRadioButton>
@@ -10,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "DesignFont.h"
 #include "Layout.h"
 #include "RuntimeErrorReport.h"
 #include "Traversal.h"
@@ -18,8 +18,6 @@
 
 namespace tovalesk {
 namespace {
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QColor ToColor(Rgb rgb) { return {rgb.Red, rgb.Green, rgb.Blue}; }
 
@@ -41,28 +39,18 @@ void SetBackColor(QWidget* widget, std::optional<Rgb> color) {
 }  // namespace
 
 TovaleskWindow::TovaleskWindow(const QString& webAddress) {
-    setObjectName(Utf8(Window.Name));
-    setWindowTitle(webAddress + QLatin1Char(' ') + Utf8(Window.CaptionTitle));
+    setObjectName(QString::fromUtf8(Form.Name));
+    setWindowTitle(webAddress + QLatin1Char(' ') + QString::fromUtf8(Form.CaptionTitle));
     // The icon is XPM, which Qt reads itself without asking every image
     // plugin whether it knows the format.
     setWindowIcon(QIcon(QPixmap(static_cast<const char* const*>(tovalesk_xpm))));
-    SetBackColor(this, Window.BackColor);
+    SetBackColor(this, Form.BackColor);
     // Fixed single border: the client area keeps its size, and the title bar
     // offers no maximise button, since there is nothing to maximise to.
-    setFixedSize(TwipsToPixelSize(Window.ClientWidth, Window.ClientHeight));
+    setFixedSize(TwipsToPixelSize(Form.ClientWidth, Form.ClientHeight));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
-    // Where the design's face is missing, its metric twin takes its place by
-    // name, which spares the font machinery a search for a fallback.
-    const QString family = QFontDatabase::hasFamily(Utf8(Window.FontFamily)) ? Utf8(Window.FontFamily)
-                                                                             : Utf8(Window.FontSubstitute);
-    QFont font(family);
-    // 12 points at the design's 96 pixels per inch, whatever the screen says.
-    font.setPixelSize(Window.FontPoints * 96 / 72);
-    font.setWeight(QFont::Normal);
-    font.setStyleStrategy(QFont::PreferMatch);
-    setFont(font);
+    setFont(DesignFont());
 
     BuildControls();
     toolkit_ = std::make_unique<QtFormToolkit>(*picture1_, *picture2_, *picture3_, *timer1_, *option1_);
@@ -76,7 +64,9 @@ TovaleskWindow::TovaleskWindow(const QString& webAddress) {
 }
 
 void TovaleskWindow::BuildControls() {
-    std::map<std::string_view, QWidget*> containers{{Window.Name, this}};
+    std::map<std::string_view, QWidget*> containers{{Form.Name, this}};
+    const std::map<std::string_view, PictureBox**> pictureBoxes{
+        {"Picture1", &picture1_}, {"Picture2", &picture2_}, {"Picture3", &picture3_}};
     std::vector<std::pair<int, QWidget*>> tabOrder;
     // Each photograph is decoded once, and boxes that show the same one share
     // its pixels. A hidden box's picture that no shown box needs is decoded
@@ -100,32 +90,39 @@ void TovaleskWindow::BuildControls() {
             continue;
         }
         QWidget* parent = containers.at(row.Container);
+        const QRect geometry = TwipsToPixelRect(row.Left, row.Top, row.Width, row.Height);
         QWidget* widget = nullptr;
         switch (row.Kind) {
             case ControlKind::Label: {
-                auto* label = new QLabel(Utf8(row.Text), parent);
-                label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-                label1_ = label;
-                widget = label;
+                label1_ = new QLabel(QString::fromUtf8(row.Text), parent);
+                label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                label1_->setGeometry(geometry);
+                widget = label1_;
                 break;
             }
             case ControlKind::PictureBox: {
                 auto* box = new PictureBox(parent);
                 assignPicture(*box, row);
-                (row.Name == "Picture1" ? picture1_ : row.Name == "Picture2" ? picture2_ : picture3_) = box;
+                if (box->AutoSize()) {
+                    box->move(geometry.topLeft());  // AutoSize: the picture gives the size
+                } else {
+                    box->setGeometry(geometry);
+                }
+                *pictureBoxes.at(row.Name) = box;
                 widget = box;
                 break;
             }
             case ControlKind::Frame: {
-                auto* frame = new Frame(Utf8(row.Text), parent);
-                frame1_ = frame;
-                widget = frame;
+                frame1_ = new Frame(QString::fromUtf8(row.Text), parent);
+                frame1_->setGeometry(geometry);
+                widget = frame1_;
                 break;
             }
             case ControlKind::OptionButton: {
-                auto* button = new QRadioButton(Utf8(row.Text), parent);
+                auto* button = new QRadioButton(QString::fromUtf8(row.Text), parent);
                 assert(row.Index == option1_->Count() && "option buttons come in index order");
                 option1_->Add(button);
+                button->setGeometry(geometry);
                 // The buttons are taller than their spacing: each one stays
                 // above the next, whose top is only padding, so that no
                 // caption loses its descenders.
@@ -135,6 +132,9 @@ void TovaleskWindow::BuildControls() {
             }
             case ControlKind::TextBox: {
                 auto* box = new TextBox(parent);
+                box->setGeometry(geometry);
+                // The text goes in once the box has its size, so it is laid out once.
+                box->SetText(QString::fromUtf8(row.Text));
                 text1_.at(std::size_t(row.Index)) = box;
                 widget = box;
                 break;
@@ -142,18 +142,11 @@ void TovaleskWindow::BuildControls() {
             case ControlKind::Timer: break;
         }
         assert(widget != nullptr && "every kind but the timer is a widget");
-        widget->setObjectName(Utf8(row.Name) + (row.Index >= 0 ? QStringLiteral("(%1)").arg(row.Index) : QString()));
+        widget->setObjectName(QString::fromUtf8(row.Name) +
+                              (row.Index >= 0 ? QStringLiteral("(%1)").arg(row.Index) : QString()));
         // Screen readers name a control by its caption, or by its role where it has none.
-        widget->setAccessibleName(Utf8(row.Role.empty() ? row.Text : row.Role));
+        widget->setAccessibleName(QString::fromUtf8(row.Role.empty() ? row.Text : row.Role));
         SetBackColor(widget, row.BackColor);
-        const QRect geometry = TwipsToPixelRect(row.Left, row.Top, row.Width, row.Height);
-        if (auto* box = dynamic_cast<PictureBox*>(widget); box && box->AutoSize()) {
-            box->move(geometry.topLeft());  // AutoSize: the picture gives the size
-        } else {
-            widget->setGeometry(geometry);
-        }
-        // The text goes in once the box has its size, so it is laid out once.
-        if (auto* box = dynamic_cast<TextBox*>(widget)) box->SetText(Utf8(row.Text));
         widget->setVisible(row.Visible);
         containers.emplace(row.Name, widget);
         if (row.TabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus) tabOrder.emplace_back(row.TabIndex, widget);
@@ -168,10 +161,12 @@ void TovaleskWindow::Form_Load() {
     picture1_->SetAutoSize(false);
     picture1_->SetWidth(picture3_->Width());
     picture1_->SetHeight(picture3_->Height());
-    state_.RevealWidth = WholeNumber(StartRevealWidth);
-    state_.RevealHeight = StartRevealHeight;
-    state_.SourceHeight = float(picture2_->Height());
-    state_.SourceWidth = float(picture2_->Width());
+    // The counters start, and a traversal covers the second picture box's
+    // outer size, border included.
+    const QSize picture = picture2_->PictureSize();
+    state_ = IdleTraversalState(picture.width(), picture.height());
+    assert(state_.SourceWidth == float(picture2_->Width()) && state_.SourceHeight == float(picture2_->Height()) &&
+           "the second picture box is its picture and its border");
 }
 
 void TovaleskWindow::Option1_Click(int index) { SelectTraversalMode(state_, *toolkit_, index); }

@@ -79,7 +79,7 @@ private slots:
 
     void controlsFollowTheLayoutTable_data() {
         QTest::addColumn<int>("row");
-        for (int i = 0; i < int(Controls.size()); ++i) {
+        for (int i = 0; i < int(std::size(Controls)); ++i) {
             const ControlRow& row = Controls[std::size_t(i)];
             if (row.Kind == ControlKind::Timer) continue;
             const QByteArray tag = QByteArray(row.Name.data(), qsizetype(row.Name.size())) +

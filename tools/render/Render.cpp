@@ -1,14 +1,15 @@
 // The companion's pictures, all made by the engine painting real pixels.
 #include "Render.h"
 
-#include <QFont>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include "DesignFont.h"
 #include "Layout.h"
+#include "Messages.h"
 #include "Modes.h"
 #include "Twips.h"
 
@@ -29,41 +30,25 @@ PixelImage Decode(const QString& path) {
     return picture;
 }
 
-TraversalState IdleState() {
-    TraversalState state;
-    // The outer size of the second picture box, border included, as the
-    // window's layout gives it.
-    for (const ControlRow& row : Controls) {
-        if (row.Name == "Picture2") {
-            state.SourceWidth = float(row.Width);
-            state.SourceHeight = float(row.Height);
-        }
-    }
-    return state;
-}
+// The extent of a traversal over the photographs, as the window has it.
+TraversalState IdleState() { return IdleTraversalState(SecondPicture().Width, SecondPicture().Height); }
 
 std::vector<Step> RunOf(int mode) { return {Step{Step::Kind::Click, mode, 0}, Step{Step::Kind::Run, 0, 0}}; }
 
-QFont CaptionFont() {
-    const QString family = QString::fromUtf8(Window.FontFamily.data(), qsizetype(Window.FontFamily.size()));
-    QFont font(family);
-    font.setPixelSize(Window.FontPoints * 96 / 72);
-    return font;
-}
-
-QString Caption(int mode) {
-    for (const ControlRow& row : Controls) {
-        if (row.Kind == ControlKind::OptionButton && row.Index == mode) {
-            return QString::fromUtf8(row.Text.data(), qsizetype(row.Text.size()));
-        }
-    }
-    return {};
-}
+QString Caption(int mode) { return QString::fromUtf8(OptionCaption(mode)); }
 
 }  // namespace
 
-PixelImage BasePicture() { return Decode(QStringLiteral(":/tovalesk/base.jpg")); }
-PixelImage SecondPicture() { return Decode(QStringLiteral(":/tovalesk/second.jpg")); }
+// Each photograph is decoded once, when first needed.
+const PixelImage& BasePicture() {
+    static const PixelImage picture = Decode(QStringLiteral(":/tovalesk/base.jpg"));
+    return picture;
+}
+
+const PixelImage& SecondPicture() {
+    static const PixelImage picture = Decode(QStringLiteral(":/tovalesk/second.jpg"));
+    return picture;
+}
 
 QImage ToImage(const PixelImage& picture) {
     QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
@@ -85,6 +70,14 @@ std::vector<PixelImage> CanvasAfterEachTick(const std::vector<Step>& steps) {
     return canvases;
 }
 
+PixelImage CanvasAfter(const std::vector<Step>& steps) {
+    PixelCanvas canvas(BasePicture(), SecondPicture());
+    TraversalState state = IdleState();
+    Playback playback(state, &canvas);
+    playback.Play(steps, [](bool) {});
+    return canvas.Canvas();
+}
+
 int TicksOfRun(int mode) {
     TraversalState state = IdleState();
     Playback playback(state);
@@ -94,7 +87,7 @@ int TicksOfRun(int mode) {
 }
 
 std::vector<int> ArrivalTicks(int mode, int* lastTick) {
-    const PixelImage base = BasePicture();
+    const PixelImage& base = BasePicture();
     std::vector<int> arrival(base.Pixels.size(), 0);
     TraversalState state = IdleState();
     Playback playback(state);
@@ -133,7 +126,7 @@ QRgb ArrivalColour(int tick, int lastTick) {
 QImage ArrivalMap(int mode) {
     int lastTick = 0;
     const std::vector<int> arrival = ArrivalTicks(mode, &lastTick);
-    const PixelImage base = BasePicture();
+    const PixelImage& base = BasePicture();
     QImage map(base.Width, ArrivalLegendTop + ArrivalLegendHeight + 24, QImage::Format_RGB32);
     map.fill(Qt::white);
     for (int y = 0; y < base.Height; ++y) {
@@ -149,11 +142,11 @@ QImage ArrivalMap(int mode) {
         }
     }
     QPainter painter(&map);
-    painter.setFont(CaptionFont());
+    painter.setFont(DesignFont());
     painter.setPen(Qt::black);
     const QRect labels(ArrivalLegendLeft, ArrivalLegendTop + ArrivalLegendHeight, ArrivalLegendWidth, 22);
     painter.drawText(labels, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1"));
-    painter.drawText(labels, Qt::AlignHCenter | Qt::AlignVCenter, Caption(mode) + QStringLiteral(": такт"));
+    painter.drawText(labels, Qt::AlignHCenter | Qt::AlignVCenter, Caption(mode) + QString::fromUtf8(ArrivalLegendSuffix));
     painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, QString::number(lastTick));
     return map;
 }
@@ -163,26 +156,24 @@ QImage ContactSheet(double fraction) {
     constexpr int Margin = 10;
     constexpr int CaptionHeight = 24;
     constexpr int TitleHeight = 30;
-    const PixelImage base = BasePicture();
+    const PixelImage& base = BasePicture();
     const int cellWidth = base.Width + Margin;
     const int cellHeight = base.Height + CaptionHeight + Margin;
     const int rows = (ModeCount + Columns - 1) / Columns;
     QImage sheet(Margin + Columns * cellWidth, TitleHeight + Margin + rows * cellHeight, QImage::Format_RGB32);
     sheet.fill(QColor(LightBlue.Red, LightBlue.Green, LightBlue.Blue));
     QPainter painter(&sheet);
-    painter.setFont(CaptionFont());
+    painter.setFont(DesignFont());
     painter.setPen(Qt::black);
-    const auto& title = Controls.front().Text;  // the window's title label
     painter.drawText(QRect(0, 0, sheet.width(), TitleHeight + Margin), Qt::AlignCenter,
-                     QString::fromUtf8(title.data(), qsizetype(title.size())) +
-                         QStringLiteral(" — %1 % от обхождането").arg(int(std::lround(fraction * 100))));
+                     QString::fromUtf8(ControlNamed("Label1").Text) +
+                         QString::fromUtf8(ContactSheetTitleSuffix).arg(int(std::lround(fraction * 100))));
     for (int mode = 0; mode < ModeCount; ++mode) {
         const int ticks = TicksOfRun(mode);
         const long tick = std::clamp(long(std::lround(fraction * ticks)), 0L, long(ticks));
         std::vector<Step> steps{Step{Step::Kind::Click, mode, 0}};
         if (tick > 0) steps.push_back(Step{Step::Kind::Tick, 0, tick});
-        const std::vector<PixelImage> canvases = CanvasAfterEachTick(steps);
-        const PixelImage& shown = canvases.empty() ? base : canvases.back();
+        const PixelImage shown = CanvasAfter(steps);
         const QPoint corner(Margin + (mode % Columns) * cellWidth, TitleHeight + Margin + (mode / Columns) * cellHeight);
         painter.drawImage(corner, ToImage(shown));
         painter.drawText(QRect(corner.x(), corner.y() + base.Height, base.Width, CaptionHeight), Qt::AlignCenter,

@@ -14,14 +14,17 @@
 namespace tovalesk {
 
 // The two embedded photographs, decoded.
-PixelImage BasePicture();
-PixelImage SecondPicture();
+const PixelImage& BasePicture();
+const PixelImage& SecondPicture();
 
 QImage ToImage(const PixelImage& picture);
 
 // The canvas after every tick that ran while the timer was on, the
 // finishing tick's (the base picture again) included.
 std::vector<PixelImage> CanvasAfterEachTick(const std::vector<Step>& steps);
+
+// The canvas once the steps are played: the base picture if no tick ran.
+PixelImage CanvasAfter(const std::vector<Step>& steps);
 
 // The number of ticks of a mode's run from the idle state.
 int TicksOfRun(int mode);
@@ -36,7 +39,7 @@ QRgb ArrivalColour(int tick, int lastTick);
 // The arrival map: the picture's pixels coloured by their arrival tick, above
 // a legend from the first tick to the last.
 QImage ArrivalMap(int mode);
-inline constexpr int ArrivalLegendTop = 205 + 10;
+inline constexpr int ArrivalLegendTop = 205 + 10;  // below the picture
 inline constexpr int ArrivalLegendHeight = 12;
 inline constexpr int ArrivalLegendLeft = 12;
 inline constexpr int ArrivalLegendWidth = 250;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "ExitStatus.h"
 #include "Modes.h"
 #include "Render.h"
 #include "RuntimeError.h"
@@ -23,9 +24,6 @@ namespace {
 
 using namespace tovalesk;
 
-constexpr int ExitFailed = 1;
-constexpr int ExitBadArguments = 2;
-constexpr int ExitRuntimeError = 3;
 
 constexpr const char* Help = R"(usage: tovalesk-render COMMAND [OPTIONS] --out PATH
 

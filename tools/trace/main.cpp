@@ -12,20 +12,19 @@
 #include <tuple>
 #include <vector>
 
+#include "ExitStatus.h"
+#include "Layout.h"
 #include "Modes.h"
-#include "RuntimeError.h"
 #include "Playback.h"
+#include "RuntimeError.h"
 #include "Traversal.h"
+#include "Twips.h"
 
 namespace {
 
 using namespace tovalesk;
 
-constexpr int ExitBadArguments = 2;
-constexpr int ExitRuntimeError = 3;
-constexpr float DefaultSourceWidth = 4170.0F;
-constexpr float DefaultSourceHeight = 3135.0F;
-// Larger sources would let one `run` print for hours; the program's own is 4170 x 3135.
+// Larger sources would let one `run` print for hours.
 constexpr float LargestSource = 1.0e6F;
 
 constexpr const char* Usage =
@@ -107,8 +106,8 @@ int main(int argc, char** argv) {
         std::cout << Usage << '\n';
         return 0;
     }
-    float sourceWidth = DefaultSourceWidth;
-    float sourceHeight = DefaultSourceHeight;
+    // The program's own extent: its second picture box, border included.
+    TraversalState state = IdleTraversalState(DesignPictureSize().Width, DesignPictureSize().Height);
     std::vector<Step> steps;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -118,7 +117,7 @@ int main(int argc, char** argv) {
                 std::cerr << Usage << '\n';
                 return ExitBadArguments;
             }
-            std::tie(sourceWidth, sourceHeight) = *source;
+            std::tie(state.SourceWidth, state.SourceHeight) = *source;
             continue;
         }
         const auto step = ParseStep(arg);
@@ -133,9 +132,6 @@ int main(int argc, char** argv) {
         return ExitBadArguments;
     }
 
-    TraversalState state;
-    state.SourceWidth = sourceWidth;
-    state.SourceHeight = sourceHeight;
     Playback playback(state);
     TracePrinter printer(state, playback);
     // Every tick printed with what it started from and what it did; a tick

@@ -1,0 +1,21 @@
+// The program's user-visible texts beyond the window's own controls: the
+// report of a run-time error and the captions of the companion's pictures.
+#pragma once
+
+#include <string_view>
+
+namespace tovalesk {
+
+// The report of a run-time error: its title, its one line (the prefix, then
+// the error's own text) and what follows.
+inline constexpr std::string_view ErrorReportTitle = "Tovalesk";
+inline constexpr std::string_view RuntimeErrorPrefix = "Грешка по време на изпълнение: ";
+inline constexpr std::string_view UnknownErrorText = "неизвестна грешка";
+inline constexpr std::string_view ProgramWillClose = "Програмата ще бъде затворена.";
+
+// The arrival map's legend after the mode's caption, and the contact sheet's
+// title after the window's title label; %1 is a whole percentage.
+inline constexpr std::string_view ArrivalLegendSuffix = ": такт";
+inline constexpr std::string_view ContactSheetTitleSuffix = " — %1 % от обхождането";
+
+}  // namespace tovalesk
