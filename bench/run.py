@@ -7,7 +7,6 @@ are printed for reference and never judged.
 usage: python3 bench/run.py [--quick]"""
 import json
 import os
-import re
 import statistics
 import subprocess
 import sys
@@ -15,8 +14,8 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "tests" / "e2e"))
-from xsession import XSession  # noqa: E402
+sys.path.insert(0, str(ROOT / "tests" / "support"))
+from tovalesk_test import Layout, XSession, load_rgb  # noqa: E402
 
 BUILD = ROOT / "build-rel"
 QUICK = "--quick" in sys.argv
@@ -58,11 +57,6 @@ def tick_rows(medians, name, label):
                 "< 2 µs", ours - floor < 2.0)
 
 
-def percentile(values, p):
-    values = sorted(values)
-    return values[min(len(values) - 1, int(round(p / 100 * (len(values) - 1))))]
-
-
 def cpu_ticks(pid):
     fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # utime + stime, in clock ticks
@@ -70,6 +64,7 @@ def cpu_ticks(pid):
 
 def main():
     build()
+    layout = Layout(BUILD / "layout.json")
     engine = google_benchmark("engine_bench")
     tick_rows(engine, "TickWithPixels", "tick, engine + pixel canvas")
     window = google_benchmark("window_bench")
@@ -83,7 +78,7 @@ def main():
         path = timing["screen_path_ms"]
         row("screen path, tick to pixels in Xvfb (median)", f"{statistics.median(path):.3f} ms", "", "", "< 1 ms",
             statistics.median(path) < 1.0)
-        row("screen path (99th percentile)", f"{percentile(path, 99):.3f} ms", "", "", "", True)
+        row("screen path (99th percentile)", f"{statistics.quantiles(path, n=100)[98]:.3f} ms", "", "", "", True)
         errors = [(d - 50 * t) / (50 * t) * 100 for d, t in zip(timing["duration_ms"], timing["ticks"])]
         median_error = statistics.median(errors)
         row(f"pacing, {len(errors)} traversals, all modes (median)", f"{median_error:+.3f} %", "ticks x 50 ms", "",
@@ -92,14 +87,16 @@ def main():
         row("pacing, worst traversal", f"{errors[worst]:+.3f} % (mode {timing['mode'][worst]:.0f})", "", "", "", True)
         row("pacing, longest interval", f"{max(timing['longest_interval_ms']):.2f} ms", "50 ms", "", "", True)
 
-        colour = subprocess.run(["convert", str(ROOT / "resources" / "base.jpg"), "-crop", "1x1+137+102", "-depth",
-                                 "8", "txt:-"], capture_output=True, text=True, check=True).stdout
-        colour = re.search(r"#([0-9A-F]{6})", colour).group(1)
+        # The first frame is in when the middle of the canvas shows the base picture's middle.
+        middle = (layout.picture[0] // 2, layout.picture[1] // 2)
+        colour = "".join(f"{c:02X}" for c in load_rgb(ROOT / "resources" / "base.jpg")[middle[1], middle[0]])
+        canvas = layout.canvas()
+        at = (str(canvas[0] + middle[0]), str(canvas[1] + middle[1]))
         first_frame = str(BUILD / "bench" / "first_frame")
         runs = {"bare": [], "real": []}
         for _ in range(5 if QUICK else 15):
             for kind, command in (("bare", ["5", "5", "0AC81E", "6", str(BUILD / "bench" / "bare_window")]),
-                                  ("real", ["147", "136", colour, "24", str(BUILD / "window" / "tovalesk")])):
+                                  ("real", [*at, colour, "24", str(BUILD / "window" / "tovalesk")])):
                 out = subprocess.run([first_frame, *command], env=env, capture_output=True, text=True, check=True)
                 runs[kind].append(json.loads(out.stdout))
         time_of = {k: statistics.median(r["first_frame_ms"] for r in v) for k, v in runs.items()}
@@ -117,16 +114,13 @@ def main():
         row(f"idle, CPU over {3 if QUICK else 10} s", f"{idle} clock ticks", "", "", "0", idle == 0)
         window_id = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "две посоки"], env=env,
                                    capture_output=True, text=True).stdout.split()[0]
-        info = subprocess.run(["xwininfo", "-id", window_id], env=env, capture_output=True, text=True).stdout
-        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        x, y = session.geometry(window_id)[:2]
         hz = os.sysconf("SC_CLK_TCK")
         shares = []
         for mode in (6, 7):  # the longest traversals, 43 ticks each
             before, started = cpu_ticks(program.pid), time.time()
-            subprocess.run(["xdotool", "mousemove", str(x + 299), str(y + 32 + 24 + 16 * mode + 8), "click", "1"],
-                           env=env)
-            time.sleep(43 * 0.05 + 0.1)
+            session.click(x + layout.option_point(mode)[0], y + layout.option_point(mode)[1])
+            time.sleep(43 * layout.tick_seconds + 0.1)
             shares.append((cpu_ticks(program.pid) - before) / hz / (time.time() - started) * 100)
         row("during a traversal, CPU share of one core", f"{statistics.mean(shares):.1f} %", "", "", "", True)
         program.terminate()

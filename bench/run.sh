@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-exec python3 bench/run.py "$@"
+exec /usr/bin/python3 bench/run.py "$@"

@@ -54,6 +54,14 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// A control's rectangle, given in twips, as pixels: each edge is rounded on
+// its own, so that controls that meet in twips meet in pixels.
+inline PixelRect TwipsRectToPixels(int left, int top, int width, int height) {
+    const int x0 = TwipsToPixels(left);
+    const int y0 = TwipsToPixels(top);
+    return {x0, y0, TwipsToPixels(left + width) - x0, TwipsToPixels(top + height) - y0};
+}
+
 // The part of a reveal rectangle that lies on a picture of the given size.
 inline PixelRect RevealRectToPixels(const RevealRect& rect, int pictureWidth, int pictureHeight) {
     const auto width = rect.Width ? std::optional<double>(double(*rect.Width)) : std::nullopt;

@@ -1,4 +1,5 @@
-// Twips become pixels here and nowhere else in the window's code.
+// The window's twips as Qt's pixel geometry, through the one conversion in
+// Twips.h.
 #pragma once
 
 #include <QRect>
@@ -10,9 +11,8 @@ namespace tovalesk {
 
 // The pixel rectangle whose edges are the rounded edges of the twips one.
 inline QRect TwipsToPixelRect(int left, int top, int width, int height) {
-    const int x0 = TwipsToPixels(left);
-    const int y0 = TwipsToPixels(top);
-    return {x0, y0, TwipsToPixels(left + width) - x0, TwipsToPixels(top + height) - y0};
+    const PixelRect rect = TwipsRectToPixels(left, top, width, height);
+    return {rect.X, rect.Y, rect.Width, rect.Height};
 }
 
 inline QSize TwipsToPixelSize(int width, int height) { return {TwipsToPixels(width), TwipsToPixels(height)}; }

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ python3 pkg-config procps
   qt6-base-dev libgl-dev fonts-liberation2 libwebp-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
-  xvfb xdotool x11-utils imagemagick openbox strace
+  xvfb xdotool x11-utils openbox strace python3-pil python3-numpy
   clang-tidy cppcheck
   desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )

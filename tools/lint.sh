@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# clang-tidy (the checks chosen in .clang-tidy) and cppcheck on our code.
-# Needs the compile commands of a configured build: tools/lint.sh [BUILD_DIR]
+# clang-tidy (the checks chosen in .clang-tidy) and cppcheck on our code,
+# both reading the compile commands of a configured build:
+#   tools/lint.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
-sources='(engine|pixels|doubles|toolkit|window|tools|bench|tests)/.*\.cpp$'
+sources='(engine|pixels|doubles|design|toolkit|window|tools|bench|tests)/.*\.cpp$'
 run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/$sources" > "$build/clang-tidy.log" 2>&1 || {
   grep -E '(warning|error):' "$build/clang-tidy.log" | sort -u
   echo "clang-tidy: findings above (whole log in $build/clang-tidy.log)"
@@ -13,7 +14,11 @@ run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/$sources" > "$build/clang-
 }
 echo "clang-tidy: clean"
 
-cppcheck --library=qt --library=googletest --enable=warning,performance,portability --inline-suppr \
-  --error-exitcode=1 --std=c++20 --quiet -I engine -I pixels -I doubles -I toolkit -I window -I resources \
-  engine pixels doubles toolkit window tools tests bench
+# What the build generates (moc and resource code) is not ours. A test's own
+# moc output, included at its end, checks for Qt's headers, which cppcheck
+# does not read.
+cppcheck --project="$build/compile_commands.json" -i "$build/" \
+  --suppress="preprocessorErrorDirective:$build/*" \
+  --library=qt --library=googletest --enable=warning,performance,portability --inline-suppr \
+  --error-exitcode=1 --std=c++20 --quiet -j "$(nproc)"
 echo "cppcheck: clean"

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 mkdir -p docs
-python3 tools/screenshot.py "$build/window/tovalesk" docs/screenshot.png
+/usr/bin/python3 tools/screenshot.py "$build/window/tovalesk" "$build/layout.json" docs/screenshot.png
 "$build/tools/tovalesk-render" sheet --at 0.5 --out docs/sheet.png
 "$build/tools/tovalesk-render" animation --mode 8 --out docs/diagonal-to-centre.webp
 "$build/tools/tovalesk-render" arrival --mode 10 --out docs/arrival-mixed.png

@@ -2,34 +2,35 @@
 """Makes docs/screenshot.png: the real program in Xvfb under Openbox, caught
 in the middle of a traversal of "Диагонал от център".
 
-usage: tools/screenshot.py PROGRAM [OUTPUT]"""
+usage: tools/screenshot.py PROGRAM LAYOUT_JSON [OUTPUT]"""
 import os
 import subprocess
 import sys
 import time
 
-program = sys.argv[1]
-output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "docs", "screenshot.png")
+from PIL import Image
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import XSession  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from tovalesk_test import Layout, XSession  # noqa: E402
+
+program, layout = sys.argv[1], Layout(sys.argv[2])
+output = sys.argv[3] if len(sys.argv) > 3 else os.path.join(os.path.dirname(__file__), "..", "docs", "screenshot.png")
 
 X = XSession()
-env = X.env
 app = None
 try:
     time.sleep(0.5)
-    app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+    app = subprocess.Popen([program], env=X.env, stderr=subprocess.DEVNULL)
     window = X.find_window(app)
     time.sleep(0.5)
     x, y = X.geometry(window)[:2]
     # Option1(9), 12 ticks into its 22.
-    X.click_option((x, y), 9)
-    time.sleep(12 * 0.05 + 0.02)
+    X.click(x + layout.option_point(9)[0], y + layout.option_point(9)[1])
+    time.sleep(12 * layout.tick_seconds + 0.02)
     # The frame that Openbox draws sits around the client area: keep its title bar.
     top = max(0, y - 22)
-    subprocess.run(["import", "-window", "root", "-crop", f"{467 + 2}x{375 + (y - top) + 1}+{x - 1}+{top}", "+repage",
-                    output], env=env, check=True)
+    width, height = layout.client["width"], layout.client["height"]
+    Image.fromarray(X.grab(x - 1, top, width + 2, height + (y - top) + 1)).save(output)
     print(output)
 finally:
     if app:

@@ -12,11 +12,11 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import XSession  # noqa: E402
+from tovalesk_test import Checks, Layout, XSession
 
 program, project = os.path.realpath(sys.argv[1]), os.path.realpath(sys.argv[2])
-failures = []
+layout = Layout()
+check = Checks()
 with XSession(window_manager=False) as X, tempfile.TemporaryDirectory() as runtime:
     log = os.path.join(runtime, "strace.log")
     # A desktop session gives every program its runtime folder; without one
@@ -31,8 +31,9 @@ with XSession(window_manager=False) as X, tempfile.TemporaryDirectory() as runti
     if window is None:
         sys.exit("the window did not open")
     time.sleep(0.3)
-    X.click_option(X.geometry(window)[:2], 7)
-    time.sleep(43 * 0.05 + 0.8)
+    x, y = X.geometry(window)[:2]
+    X.click(x + layout.option_point(7)[0], y + layout.option_point(7)[1])
+    time.sleep(43 * layout.tick_seconds + 0.8)
     # Ending strace would only detach it; end the program, and strace with it.
     children = subprocess.run(["pgrep", "-P", str(traced.pid)], capture_output=True, text=True).stdout.split()
     for child in children:
@@ -47,18 +48,8 @@ changes = [c for c in calls if re.search(r"\b(creat|mkdir|mkdirat|rename\w*|unli
 opened = [re.search(r'"([^"]+)"', c).group(1) for c in calls if "open" in c and "= -1" not in c and '"' in c]
 own = [path for path in opened if os.path.realpath(path).startswith(project + os.sep)]
 
-results = {
-    f"no file opened for writing ({len(calls)} calls traced)": not writes,
-    "nothing created, renamed or removed": not changes,
-    "no file of the project's opened": not own,
-    "the traversal was traced": len(calls) > 20,
-}
-for name, ok in results.items():
-    print(f"{'ok  ' if ok else 'FAIL'} {name}")
-for line in (writes + changes)[:10]:
-    print("   ", line)
-for path in own[:10]:
-    print("   ", path)
-failed = sum(not ok for ok in results.values())
-print(f"{len(results) - failed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+check(f"no file opened for writing ({len(calls)} calls traced)", not writes, "; ".join(writes[:10]))
+check("nothing created, renamed or removed", not changes, "; ".join(changes[:10]))
+check("no file of the project's opened", not own, "; ".join(own[:10]))
+check("the traversal was traced", len(calls) > 20)
+check.finish()

@@ -9,13 +9,14 @@ import re
 import subprocess
 import sys
 
+from tovalesk_test import Checks
+
 
 def readelf(*flags, binary):
     return subprocess.run(["readelf", "-W", *flags, binary], capture_output=True, text=True, check=True).stdout
 
 
-failures = 0
-checks = 0
+check = Checks()
 for binary in sys.argv[1:]:
     header = readelf("-h", binary=binary)
     segments = readelf("-l", binary=binary)
@@ -33,8 +34,5 @@ for binary in sys.argv[1:]:
         "no executable stack": stack is not None and "E" not in stack.group(1),
     }
     for name, ok in results.items():
-        checks += 1
-        failures += 0 if ok else 1
-        print(f"{'ok  ' if ok else 'FAIL'} {binary}: {name}")
-print(f"{checks - failures} passed, {failures} failed")
-sys.exit(1 if failures else 0)
+        check(f"{binary}: {name}", ok)
+check.finish()

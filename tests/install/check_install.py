@@ -10,6 +10,10 @@ import subprocess
 import sys
 import tempfile
 
+from PIL import Image
+
+from tovalesk_test import Checks
+
 BUILD, APP_ID = sys.argv[1], sys.argv[2]
 EXPECTED = [
     "usr/bin/tovalesk",
@@ -20,12 +24,7 @@ EXPECTED = [
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     "usr/share/doc/tovalesk/PICTURES.md",
 ]
-results = []
-
-
-def check(name, ok, detail=""):
-    results.append(ok)
-    print(f"{'ok  ' if ok else 'FAIL'} {name}{': ' + detail if detail else ''}", flush=True)
+check = Checks()
 
 
 def files_under(root):
@@ -57,8 +56,8 @@ with tempfile.TemporaryDirectory() as work:
           done.stdout.strip().splitlines()[-1])
     check("the metainfo names release 1.00.0010",
           'release version="1.00.0010"' in open(os.path.join(staged, EXPECTED[5]), encoding="utf-8").read())
-    done = run("identify", "-format", "%w %h", os.path.join(staged, EXPECTED[4]))
-    check("the icon is 32 x 32", done.stdout.strip() == "32 32", done.stdout.strip())
+    with Image.open(os.path.join(staged, EXPECTED[4])) as icon:
+        check("the icon is 32 x 32", icon.size == (32, 32), icon.size)
 
     # The Debian package, installed with dpkg into a root of its own.
     done = run("cpack", "-G", "DEB", "-B", os.path.join(work, "package"), cwd=BUILD)
@@ -84,5 +83,4 @@ with tempfile.TemporaryDirectory() as work:
         done = run(os.path.join(root, "usr/bin/tovalesk-trace"), "click:4", "tick")
         check("the installed programs run", done.returncode == 0 and "paint 2085 0 100 full" in done.stdout)
 
-print(f"{results.count(True)} passed, {results.count(False)} failed")
-sys.exit(0 if all(results) else 1)
+check.finish()

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""tovalesk-render's outputs decoded back (with ImageMagick) and checked
-against the photographs and against each other, and its errors.
+"""tovalesk-render's outputs decoded back (with Pillow) and checked against
+the photographs and against each other, and its errors.
 
 usage: check_render.py RENDER RESOURCES"""
 import os
@@ -8,14 +8,13 @@ import subprocess
 import sys
 import tempfile
 
+import numpy as np
+
+from tovalesk_test import Checks, Layout, frames_of, load_rgb
+
 RENDER, RESOURCES = sys.argv[1], sys.argv[2]
-W, H = 274, 205
-results = []
-
-
-def check(name, ok, detail=""):
-    results.append(ok)
-    print(f"{'ok  ' if ok else 'FAIL'} {name}{': ' + detail if detail else ''}", flush=True)
+W, H = Layout().picture
+check = Checks()
 
 
 def render(*args, tty=False):
@@ -25,13 +24,12 @@ def render(*args, tty=False):
     return subprocess.run(command, capture_output=True, text=True)
 
 
-def rgb(path, crop=None):
-    args = ["convert", path] + (["-crop", crop, "+repage"] if crop else []) + ["-depth", "8", "rgb:-"]
-    return subprocess.run(args, capture_output=True, check=True).stdout
+def same(a, b):
+    return a.shape == b.shape and bool(np.array_equal(a, b))
 
 
-BASE = rgb(os.path.join(RESOURCES, "base.jpg"))
-SECOND = rgb(os.path.join(RESOURCES, "second.jpg"))
+BASE = load_rgb(os.path.join(RESOURCES, "base.jpg"))
+SECOND = load_rgb(os.path.join(RESOURCES, "second.jpg"))
 
 with tempfile.TemporaryDirectory() as out:
     # frames: the canvas after every tick of a vertical mode.
@@ -40,12 +38,12 @@ with tempfile.TemporaryDirectory() as out:
     check("frames of mode 0: one for each of its 33 ticks", len(frames) == 33 and frames[0] == "frame-0001.png",
           f"{len(frames)} frames")
     if len(frames) == 33:
-        check("the frame before the finishing tick is the second picture", rgb(f"{out}/v/frame-0032.png") == SECOND)
-        check("the finishing tick's frame is the base picture", rgb(f"{out}/v/frame-0033.png") == BASE)
-        first = rgb(f"{out}/v/frame-0001.png")
-        row = 3 * W
+        check("the frame before the finishing tick is the second picture",
+              same(load_rgb(f"{out}/v/frame-0032.png"), SECOND))
+        check("the finishing tick's frame is the base picture", same(load_rgb(f"{out}/v/frame-0033.png"), BASE))
+        first = load_rgb(f"{out}/v/frame-0001.png")
         check("tick 1 shows the top strip of 3 rows and no more",
-              first[:3 * row] == SECOND[:3 * row] and first[3 * row:] == BASE[3 * row:])
+              same(first[:3], SECOND[:3]) and same(first[3:], BASE[3:]))
 
     # frames from a click sequence, as for tovalesk-trace: mode 3 for 5 ticks, then mode 9 to its end.
     sequence = ["click:3", "tick*5", "click:9", "run"]
@@ -59,14 +57,14 @@ with tempfile.TemporaryDirectory() as out:
     done = render("animation", "--mode", "0", "--out", f"{out}/a.webp")
     check("animation of mode 0 written", done.returncode == 0, done.stderr.strip())
     if done.returncode == 0:
-        delays = subprocess.run(["identify", "-format", "%T ", f"{out}/a.webp"], capture_output=True,
-                                text=True).stdout.split()
+        frames = frames_of(f"{out}/a.webp")
+        delays = [duration for _, duration in frames]
         check("34 frames at 50 ms (the base picture, then a frame a tick), the last held",
-              delays == ["5"] * 33 + ["100"], " ".join(delays))
-        subprocess.run(["convert", f"{out}/a.webp", "-coalesce", "+adjoin", f"{out}/af%02d.png"], check=True)
-        check("the animation starts on the base picture", rgb(f"{out}/af00.png") == BASE)
-        check("its frame before the finishing tick is the second picture", rgb(f"{out}/af32.png") == SECOND)
-        check("it ends on the base picture", rgb(f"{out}/af33.png") == BASE)
+              delays == [50] * 33 + [1000], " ".join(map(str, delays)))
+        if len(frames) == 34:
+            check("the animation starts on the base picture", same(frames[0][0], BASE))
+            check("its frame before the finishing tick is the second picture", same(frames[32][0], SECOND))
+            check("it ends on the base picture", same(frames[33][0], BASE))
 
     # arrival: the first and the last tick's colours where the first and last rectangles lie.
     for mode, first_at, last_at in ((9, (135, 105), (0, 0)), (0, (100, 1), (100, 106))):
@@ -74,7 +72,8 @@ with tempfile.TemporaryDirectory() as out:
         if done.returncode != 0:
             check(f"arrival map of mode {mode}", False, done.stderr.strip())
             continue
-        pixel = lambda x, y: rgb(f"{out}/arr{mode}.png", f"1x1+{x}+{y}")
+        arrival = load_rgb(f"{out}/arr{mode}.png")
+        pixel = lambda x, y: bytes(arrival[y, x])
         legend_first, legend_last = pixel(12, 215 + 6), pixel(12 + 249, 215 + 6)
         check(f"arrival map of mode {mode}: the first rectangle has the legend's first colour",
               pixel(*first_at) == legend_first, f"{pixel(*first_at).hex()} vs {legend_first.hex()}")
@@ -87,8 +86,9 @@ with tempfile.TemporaryDirectory() as out:
     check("contact sheet written", done.returncode == 0, done.stderr.strip())
     if done.returncode == 0:
         render("frames", "--mode", "3", "--out", f"{out}/h")
-        tile = rgb(f"{out}/sheet.png", f"{W}x{H}+{10 + 3 * (W + 10)}+{40}")
-        check("the tile of mode 3 is its canvas after tick 11 of 22", tile == rgb(f"{out}/h/frame-0011.png"))
+        left, top = 10 + 3 * (W + 10), 40
+        tile = load_rgb(f"{out}/sheet.png")[top:top + H, left:left + W]
+        check("the tile of mode 3 is its canvas after tick 11 of 22", same(tile, load_rgb(f"{out}/h/frame-0011.png")))
 
     # errors: a message naming the trouble, status 2, nothing half-written.
     blocker = f"{out}/a-file"
@@ -118,5 +118,4 @@ with tempfile.TemporaryDirectory() as out:
     done = render("frames", "--mode", "7", "--out", f"{out}/notty")
     check("and none elsewhere", "frame 43/43" not in done.stderr)
 
-print(f"{results.count(True)} passed, {results.count(False)} failed")
-sys.exit(0 if all(results) else 1)
+check.finish()

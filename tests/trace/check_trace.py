@@ -7,7 +7,10 @@ import struct
 import subprocess
 import sys
 
+from tovalesk_test import Checks
+
 TRACE = sys.argv[1]
+check = Checks()
 
 
 def f32(x):
@@ -116,27 +119,22 @@ SEQUENCES = [[f"click:{m}", "run"] for m in range(11)] + [
 BAD_ARGUMENTS = [[], ["click:11"], ["click:-1"], ["click:x"], ["tock"], ["tick*"], ["tick*-2"],
                  ["--source", "0x3135", "run"], ["--source", "4170", "run"], ["--source"], ["--source", "nanxnan", "run"]]
 
-failures = 0
 for args in SEQUENCES:
     expected, status = model(args)
     done = subprocess.run([TRACE, *args], capture_output=True, text=True)
     got = done.stdout.splitlines()
     if status == 3 and got and got[-1].startswith("error "):
         got[-1] = "error"  # the message is the engine's own
-    if got != expected or done.returncode != status:
-        failures += 1
-        first = next((i for i, (a, b) in enumerate(zip(got, expected)) if a != b), min(len(got), len(expected)))
-        print(f"FAIL {' '.join(args)}: status {done.returncode} (expected {status}); line {first + 1}: "
-              f"got {got[first:first + 1]} expected {expected[first:first + 1]}")
-    else:
-        print(f"ok   {' '.join(args)}: {len(got)} lines")
+    first = next((i for i, (a, b) in enumerate(zip(got, expected)) if a != b), min(len(got), len(expected)))
+    check(" ".join(args), got == expected and done.returncode == status,
+          f"{len(got)} lines" if got == expected else
+          f"status {done.returncode} (expected {status}); line {first + 1}: "
+          f"got {got[first:first + 1]} expected {expected[first:first + 1]}")
 
 for args in BAD_ARGUMENTS:
     done = subprocess.run([TRACE, *args], capture_output=True, text=True)
-    good = done.returncode == 2 and done.stdout == "" and len(done.stderr.splitlines()) == 1 and "usage" in done.stderr
-    failures += 0 if good else 1
-    print(f"{'ok  ' if good else 'FAIL'} bad arguments {args}: status {done.returncode}")
+    check(f"bad arguments {args}",
+          done.returncode == 2 and done.stdout == "" and len(done.stderr.splitlines()) == 1 and "usage" in done.stderr,
+          f"status {done.returncode}")
 
-total = len(SEQUENCES) + len(BAD_ARGUMENTS)
-print(f"{total - failures} passed, {failures} failed")
-sys.exit(1 if failures else 0)
+check.finish()

@@ -1,7 +1,8 @@
 // A long run in one process: thousands of traversals of every mode, each
 // ending on the base picture, with the resident memory printed after 10, 100,
-// 1000 and all of them. Under AddressSanitizer the same run is checked for
-// leaks when the process ends.
+// 1000 and all of them, and its growth from the 100th to the last bounded.
+// Under AddressSanitizer, whose quarantine keeps freed memory resident, the
+// same run is checked for leaks when the process ends instead.
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -9,6 +10,11 @@
 #include "TovaleskWindow.h"
 
 namespace tovalesk {
+
+// Resident memory may grow this much from the 100th traversal to the last:
+// less than one canvas (274 x 205 x 4 bytes, 219 KiB) in all, so that even
+// a few hundred bytes kept per traversal over thousands of them shows.
+constexpr long AllowedGrowthKib = 512;
 
 class LongRunTest : public QObject {
     Q_OBJECT
@@ -32,6 +38,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage base = window.Picture3().Picture();
         long ticks = 0;
+        long afterHundred = -1;
+        long afterAll = -1;
         for (int n = 1; n <= traversals; ++n) {
             const int mode = (n * 7) % 11;  // every mode, in a shuffled order
             QTest::mouseClick(window.Option1().Item(mode), Qt::LeftButton);
@@ -45,10 +53,21 @@ private slots:
             QCoreApplication::processEvents();  // the repaints, as the event loop would
             if (window.Picture1().Shown() != base) QFAIL(qPrintable(QStringLiteral("traversal %1").arg(n)));
             if (n == 10 || n == 100 || n == 1000 || n == traversals) {
-                qInfo("resident memory after %d traversals (%ld ticks): %ld KiB", n, ticks, ResidentKib());
+                const long resident = ResidentKib();
+                qInfo("resident memory after %d traversals (%ld ticks): %ld KiB", n, ticks, resident);
+                if (n == 100) afterHundred = resident;
+                if (n == traversals) afterAll = resident;
             }
         }
         QCOMPARE(window.Picture3().Picture(), base);
+#if !defined(__SANITIZE_ADDRESS__)
+        if (traversals > 100) {
+            QVERIFY(afterHundred > 0 && afterAll > 0);
+            QVERIFY2(afterAll - afterHundred <= AllowedGrowthKib,
+                     qPrintable(QStringLiteral("resident memory grew by %1 KiB from the 100th traversal to the last")
+                                    .arg(afterAll - afterHundred)));
+        }
+#endif
     }
 };
 
