@@ -60,5 +60,21 @@ TEST(TwipsToPixels, RectangleKeepsItsPlaceOnThePicture) {
     EXPECT_EQ(TwipsToPixels(7005), 467);
 }
 
+TEST(TwipsToPixels, IdleStateCoversThePictureAndItsBorder) {
+    const TraversalState state = IdleTraversalState(274, 205);
+    EXPECT_EQ(state.SourceWidth, 4170.0F);
+    EXPECT_EQ(state.SourceHeight, 3135.0F);
+    EXPECT_EQ(state.RevealWidth, WholeNumber(100));
+    EXPECT_EQ(state.RevealHeight, 50);
+    EXPECT_EQ(state.TraversalMode, 0);
+    EXPECT_EQ(IdleTraversalState(1, 1).SourceWidth, 75.0F);  // 1 + 2 + 2 pixels
+}
+
+TEST(TwipsToPixels, ControlRectanglesRoundEachEdge) {
+    EXPECT_EQ(TwipsRectToPixels(4320, 480, 2655, 3135), (PixelRect{288, 32, 177, 209}));
+    // 50 + 2535 twips end at 172.33 pixels: the width is what the edges leave.
+    EXPECT_EQ(TwipsRectToPixels(50, 360, 2535, 285), (PixelRect{3, 24, 169, 19}));
+}
+
 }  // namespace
 }  // namespace tovalesk

@@ -57,6 +57,8 @@ private slots:
         second_ = QImage(QStringLiteral(":/tovalesk/second.jpg")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(base_.size(), QSize(274, 205));
         QCOMPARE(second_.size(), QSize(274, 205));
+        // The design's picture boxes fit the photographs.
+        QCOMPARE(QSize(DesignPictureSize().Width, DesignPictureSize().Height), base_.size());
     }
 
     void init() {
