@@ -60,13 +60,12 @@ private slots:
             }
         }
         QCOMPARE(window.Picture3().Picture(), base);
+        if (traversals <= 100) return;
+        QVERIFY(afterHundred > 0 && afterAll > 0);
+        const long growth = afterAll - afterHundred;
+        qInfo("resident memory grew by %ld KiB from the 100th traversal to the last", growth);
 #if !defined(__SANITIZE_ADDRESS__)
-        if (traversals > 100) {
-            QVERIFY(afterHundred > 0 && afterAll > 0);
-            QVERIFY2(afterAll - afterHundred <= AllowedGrowthKib,
-                     qPrintable(QStringLiteral("resident memory grew by %1 KiB from the 100th traversal to the last")
-                                    .arg(afterAll - afterHundred)));
-        }
+        QVERIFY2(growth <= AllowedGrowthKib, "resident memory grows with the traversals");
 #endif
     }
 };
