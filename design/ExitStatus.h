@@ -4,6 +4,8 @@
 namespace tovalesk {
 
 inline constexpr int ExitDone = 0;
+// The program found no display to open its window on.
+inline constexpr int ExitNoDisplay = 1;
 // The companion could not make its output.
 inline constexpr int ExitFailed = 1;
 // A companion was given arguments it cannot use.

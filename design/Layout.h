@@ -25,6 +25,8 @@ struct Rgb {
 
 inline constexpr Rgb LightBlue{192, 192, 255};
 inline constexpr Rgb LightOrange{255, 192, 128};
+// The inner line of a focused control's border, as a selection is drawn.
+inline constexpr Rgb FocusMarkerColor{0, 0, 128};
 
 inline constexpr int StepIntervalMs = 50;
 

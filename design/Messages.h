@@ -13,6 +13,16 @@ inline constexpr std::string_view RuntimeErrorPrefix = "Грешка по вре
 inline constexpr std::string_view UnknownErrorText = "неизвестна грешка";
 inline constexpr std::string_view ProgramWillClose = "Програмата ще бъде затворена.";
 
+// The one line of a program started where no display can be reached.
+inline constexpr std::string_view NoDisplayLine =
+    "Tovalesk: няма достъпен екран, на който да се отвори прозорецът (no display to open the window on)";
+
+// The one line of a program whose design font and its metric twin are both
+// missing.
+inline constexpr std::string_view MissingFontLine =
+    "Tovalesk: няма шрифт \"Times New Roman\" или \"Liberation Serif\", надписите може да се съкратят; "
+    "инсталирайте пакета fonts-liberation2 (neither font is installed; captions may be cut: install fonts-liberation2)";
+
 // The arrival map's legend after the mode's caption, and the contact sheet's
 // title after the window's title label; %1 is a whole percentage.
 inline constexpr std::string_view ArrivalLegendSuffix = ": такт";

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FocusMarker.h"
 #include "TwipsGeometry.h"
 
 namespace tovalesk {
@@ -138,6 +139,18 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         }
     }
     drawFrame(&painter);
+    DrawFocusMarker(*this, painter);
+}
+
+// The focus marker is on the border; the picture inside needs no repaint.
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update(QRegion(rect()) - contentsRect());
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update(QRegion(rect()) - contentsRect());
 }
 
 }  // namespace tovalesk

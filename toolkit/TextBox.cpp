@@ -1,7 +1,10 @@
 // The multi-line text box.
 #include "TextBox.h"
 
+#include <QPainter>
 #include <QScrollBar>
+
+#include "FocusMarker.h"
 
 namespace tovalesk {
 
@@ -16,6 +19,27 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setTabChangesFocus(true);
+}
+
+bool TextBox::event(QEvent* event) {
+    // The scroll area draws its border in its own paint event; the focus
+    // marker goes over it.
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        DrawFocusMarker(*this, painter);
+    }
+    return handled;
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    update();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    update();
 }
 
 void TextBox::SetText(const QString& text) {

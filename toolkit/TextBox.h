@@ -17,6 +17,11 @@ public:
     const QString& Text() const { return text_; }
     void SetText(const QString& text);
 
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     QString text_;
 };

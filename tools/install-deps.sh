@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever the build and the tests need and this
-# machine lacks. Safe to run again: installed packages are left alone.
+# Installs, with apt-get, what this machine lacks of a set of packages:
+#   tools/install-deps.sh run    what building and running the program needs
+#   tools/install-deps.sh test   that, and everything the tests, the companion
+#                                tools, the linters and the benchmarks need
+# Safe to run again: installed packages are left alone.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ python3 pkg-config procps
-  qt6-base-dev libgl-dev fonts-liberation2 libwebp-dev
+run=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev fonts-liberation2
+)
+test=(
+  "${run[@]}"
+  python3 procps python3-pil python3-numpy libwebp-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
-  xvfb xdotool x11-utils openbox strace python3-pil python3-numpy
+  xvfb xdotool x11-utils openbox strace
   clang-tidy cppcheck
   desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
+
+case "${1:-test}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *) echo "usage: tools/install-deps.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,31 +1,89 @@
 #!/usr/bin/env python3
-"""Draws the program's icon, 32 x 32 pixels in 256 colours, and writes it as
-resources/tovalesk.ico (8 bits per pixel), resources/tovalesk.png (indexed
-colour) and resources/tovalesk.xpm (the window's own copy: Qt reads XPM
-without consulting any image plugin). The picture: a framed photograph, warm brown, that a cooler second
+"""Draws the program's icon from one description (the picture below) and
+writes it at every size it is needed in:
+- 32 x 32 pixels in 256 colours, the design's icon: resources/tovalesk.ico
+  (8 bits per pixel), resources/tovalesk.png (indexed colour) and
+  resources/tovalesk.xpm (the window's own copy: Qt reads XPM without
+  consulting any image plugin);
+- resources/icons/tovalesk.svg, the same picture as vectors, and
+  resources/icons/tovalesk-N.png at 48, 64, 128 and 256 pixels, for
+  launchers and software centres.
+The picture: a framed photograph, warm brown, that a cooler second
 photograph covers from two opposite corners towards the middle."""
 import struct
 import zlib
 from pathlib import Path
 
 SIZE = 32
+LARGE = (48, 64, 128, 256)
 OUT = Path(__file__).resolve().parent.parent / "resources"
 
+# The picture, in fractions of the icon's side: a frame one 32nd wide, a
+# light blue mat one 32nd wide, and inside them the photograph, with the two
+# rectangles of the second picture in fractions of the photograph.
+FRAME, MAT = (40, 40, 110), (192, 192, 255)
+TOP_LEFT = (0.45, 0.42)       # the second picture's rectangle from the top-left, up to u, v
+BOTTOM_RIGHT = (0.55, 0.58)   # and from the bottom-right, from u, v
 
-def pixel(x, y):
-    if x in (0, SIZE - 1) or y in (0, SIZE - 1):
-        return (40, 40, 110)  # the frame, dark blue
-    if x in (1, SIZE - 2) or y in (1, SIZE - 2):
-        return (192, 192, 255)  # the window's light blue
-    u, v = (x - 2) / 27, (y - 2) / 27
-    # The second picture: two rectangles grown from the top-left and the
-    # bottom-right corners, cool grey-blue with a soft gradient.
-    if (u < 0.45 and v < 0.42) or (u > 0.55 and v > 0.58):
-        shade = int(40 * (u + v) / 2)
-        return (90 + shade, 120 + shade, 160 + shade)
-    # The base picture: a warm gradient like a cup of coffee.
+
+def second(u, v):
+    """The cool grey-blue of the second picture, lighter towards the bottom-right."""
+    shade = int(40 * (u + v) / 2)
+    return (90 + shade, 120 + shade, 160 + shade)
+
+
+def base(u, v):
+    """The warm gradient of the base picture, like a cup of coffee."""
     shade = int(60 * v)
     return (200 - shade, 140 - shade, 80 - shade // 2)
+
+
+def pixel(x, y, size=SIZE):
+    edge = size // 32
+    if min(x, y, size - 1 - x, size - 1 - y) < edge:
+        return FRAME
+    if min(x, y, size - 1 - x, size - 1 - y) < 2 * edge:
+        return MAT
+    inner = size - 4 * edge - 1
+    u, v = (x - 2 * edge) / inner, (y - 2 * edge) / inner
+    if (u < TOP_LEFT[0] and v < TOP_LEFT[1]) or (u > BOTTOM_RIGHT[0] and v > BOTTOM_RIGHT[1]):
+        return second(u, v)
+    return base(u, v)
+
+
+def large_png(size):
+    """A true-colour PNG of the picture at `size` pixels."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    raw = b"".join(b"\0" + b"".join(bytes(pixel(x, y, size)) for x in range(size)) for y in range(size))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def svg():
+    """The picture as vectors on a 32-unit square, the gradients drawn smooth."""
+    hexa = lambda c: "#%02X%02X%02X" % c
+    inner = 27  # the photograph's side in units, from 2 to 29 as in the pixel picture
+    at = lambda f: 2 + f * inner
+    (u1, v1), (u2, v2) = TOP_LEFT, BOTTOM_RIGHT
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+  <title>Tovalesk</title>
+  <defs>
+    <linearGradient id="base" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="{hexa(base(0, 0))}"/><stop offset="1" stop-color="{hexa(base(0, 1))}"/>
+    </linearGradient>
+    <linearGradient id="second" gradientUnits="userSpaceOnUse" x1="2" y1="2" x2="29" y2="29">
+      <stop offset="0" stop-color="{hexa(second(0, 0))}"/><stop offset="1" stop-color="{hexa(second(1, 1))}"/>
+    </linearGradient>
+  </defs>
+  <rect width="32" height="32" fill="{hexa(FRAME)}"/>
+  <rect x="1" y="1" width="30" height="30" fill="{hexa(MAT)}"/>
+  <rect x="2" y="2" width="28" height="28" fill="url(#base)"/>
+  <rect x="2" y="2" width="{at(u1) - 2:.3f}" height="{at(v1) - 2:.3f}" fill="url(#second)"/>
+  <rect x="{at(u2):.3f}" y="{at(v2):.3f}" width="{30 - at(u2):.3f}" height="{30 - at(v2):.3f}" fill="url(#second)"/>
+</svg>
+'''
 
 
 pixels = [[pixel(x, y) for x in range(SIZE)] for y in range(SIZE)]
@@ -70,3 +128,7 @@ def xpm():
 (OUT / "tovalesk.png").write_bytes(png())
 (OUT / "tovalesk.xpm").write_text(xpm())
 (OUT / "tovalesk.ico").write_bytes(ico())
+(OUT / "icons").mkdir(exist_ok=True)
+(OUT / "icons" / "tovalesk.svg").write_text(svg())
+for size in LARGE:
+    (OUT / "icons" / f"tovalesk-{size}.png").write_bytes(large_png(size))

@@ -3,14 +3,16 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QRadioButton>
 #include <algorithm>
 #include <cassert>
 #include <map>
 #include <vector>
 
+#include "Accessibility.h"
 #include "DesignFont.h"
+#include "OptionButton.h"
 #include "Layout.h"
+#include "RuntimeError.h"
 #include "RuntimeErrorReport.h"
 #include "Traversal.h"
 #include "TwipsGeometry.h"
@@ -39,6 +41,7 @@ void SetBackColor(QWidget* widget, std::optional<Rgb> color) {
 }  // namespace
 
 TovaleskWindow::TovaleskWindow(const QString& webAddress) {
+    InstallAccessibility();
     setObjectName(QString::fromUtf8(Form.Name));
     setWindowTitle(webAddress + QLatin1Char(' ') + QString::fromUtf8(Form.CaptionTitle));
     // The icon is XPM, which Qt reads itself without asking every image
@@ -119,7 +122,7 @@ void TovaleskWindow::BuildControls() {
                 break;
             }
             case ControlKind::OptionButton: {
-                auto* button = new QRadioButton(QString::fromUtf8(row.Text), parent);
+                auto* button = new OptionButton(QString::fromUtf8(row.Text), parent);
                 assert(row.Index == option1_->Count() && "option buttons come in index order");
                 option1_->Add(button);
                 button->setGeometry(geometry);
@@ -167,6 +170,10 @@ void TovaleskWindow::Form_Load() {
     state_ = IdleTraversalState(picture.width(), picture.height());
     assert(state_.SourceWidth == float(picture2_->Width()) && state_.SourceHeight == float(picture2_->Height()) &&
            "the second picture box is its picture and its border");
+#ifdef TOVALESK_FORM_LOAD_FAULT
+    // A test build, to show what an error in Form_Load does.
+    throw RuntimeError(RuntimeErrorKind::ToolkitCall, TOVALESK_FORM_LOAD_FAULT);
+#endif
 }
 
 void TovaleskWindow::Option1_Click(int index) { SelectTraversalMode(state_, *toolkit_, index); }

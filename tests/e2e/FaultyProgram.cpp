@@ -7,13 +7,13 @@
 //   TOVALESK_FAULT_FLOATING_POINT: linked with the engine whose diagonal
 //     height step fails the floating-point status check; the first tick of a
 //     diagonal mode fails.
-#include <QApplication>
-
-#include "TovaleskWindow.h"
+//   TOVALESK_FAULT_FORM_LOAD: linked with the window whose Form_Load fails
+//     after its steps, before the window is first shown.
+#include "Application.h"
 
 int main(int argc, char** argv) {
     int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
+    const auto app = tovalesk::StartApplication(qtArgc, argv);
     tovalesk::TovaleskWindow window(QStringLiteral("https://test.example"));
 #if defined(TOVALESK_FAULT_OVERFLOW)
     tovalesk::TraversalState& state = window.StateForTesting();
@@ -22,6 +22,5 @@ int main(int argc, char** argv) {
 #elif defined(TOVALESK_FAULT_TOOLKIT)
     window.Picture2().SetPicture(QImage());
 #endif
-    window.show();
-    return QApplication::exec();
+    return tovalesk::RunWindow(window);
 }

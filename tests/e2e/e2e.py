@@ -146,19 +146,24 @@ try:
     program.wait(timeout=5)
 
     # Each kind of run-time error, on purpose: (kind, option button, what the report names).
+    # An error in Form_Load comes before the window is shown: the report alone.
     faults = {"overflow": (0, "Overflow"), "toolkit": (3, "PaintPicture failed"),
-              "floating_point": (6, "Floating-point error")}
+              "floating_point": (6, "Floating-point error"), "form_load": (None, "Form_Load failed")}
     for kind, program_path in (f.split("=", 1) for f in args.fault):
         button, expected = faults[kind]
         faulty = subprocess.Popen([program_path], env=X.env, stderr=subprocess.PIPE, text=True)
-        window = X.find_window(faulty)
-        check(f"{kind}: the test build opens", window is not None)
-        if window is None:
-            faulty.kill()
-            continue
-        time.sleep(0.3)
-        click_option(button, X.geometry(window)[:2])
+        if button is not None:
+            window = X.find_window(faulty)
+            check(f"{kind}: the test build opens", window is not None)
+            if window is None:
+                faulty.kill()
+                continue
+            time.sleep(0.3)
+            click_option(button, X.geometry(window)[:2])
         box = X.find_window(faulty, name="^Tovalesk$", timeout=5)
+        if button is None:
+            check(f"{kind}: the window never shows",
+                  not X.run("xdotool", "search", "--onlyvisible", "--name", "две посоки").stdout.split())
         check(f"{kind}: the error is reported in a message box", box is not None)
         time.sleep(0.5)  # ticks keep coming while the box is open
         check(f"{kind}: the program waits for the user", faulty.poll() is None)

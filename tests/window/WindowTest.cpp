@@ -11,6 +11,11 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "Application.h"
 #include "Layout.h"
 #include "TovaleskWindow.h"
 
@@ -53,6 +58,7 @@ private:
 
 private slots:
     void initTestCase() {
+        ConfigureApplication(*QCoreApplication::instance());
         base_ = QImage(QStringLiteral(":/tovalesk/base.jpg")).convertToFormat(QImage::Format_RGB32);
         second_ = QImage(QStringLiteral(":/tovalesk/second.jpg")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(base_.size(), QSize(274, 205));
@@ -329,6 +335,100 @@ private slots:
         QTest::keyClick(window_->Option1().Item(1), Qt::Key_Space);
         QVERIFY(window_->Option1().Value(1));
         QVERIFY(window_->Timer1().Enabled());
+    }
+
+    void assistiveTechnologySelectsAsAClickDoes_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("press, vertical") << QAccessibleActionInterface::pressAction() << 0 << 33;
+        QTest::newRow("toggle, horizontal") << QAccessibleActionInterface::toggleAction() << 5 << 22;
+        QTest::newRow("toggle, mixed diagonal") << QAccessibleActionInterface::toggleAction() << 10 << 22;
+    }
+
+    void assistiveTechnologySelectsAsAClickDoes() {
+        QFETCH(QString, action);
+        QFETCH(int, index);
+        QFETCH(int, ticks);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window_->Option1().Item(index));
+        QVERIFY(button && button->actionInterface());
+        QCOMPARE(button->role(), QAccessible::RadioButton);
+        QVERIFY(button->state().checkable && !button->state().checked);
+        QVERIFY(button->actionInterface()->actionNames().contains(action));
+        QSignalSpy clicks(&window_->Option1(), &OptionButtonArray::Click);
+        button->actionInterface()->doAction(action);
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(button->state().checked);
+        QVERIFY(window_->Timer1().Enabled());
+        QCOMPARE(window_->State().TraversalMode, index);
+        QCOMPARE(RunToEnd(), ticks);
+        QVERIFY(!button->state().checked);
+        QCOMPARE(window_->Picture1().Shown(), base_);
+    }
+
+    void screenReadersSeeTheControlsInOrder() {
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window_->Frame1());
+        QVERIFY(frame);
+        QCOMPARE(frame->childCount(), 11);
+        for (int i = 0; i < 11; ++i) {
+            QAccessibleInterface* child = frame->child(i);
+            QVERIFY(child);
+            QCOMPARE(child->object(), window_->Option1().Item(i));
+            QCOMPARE(frame->indexOfChild(child), i);
+            QCOMPARE(child->text(QAccessible::Name), window_->Option1().Item(i)->text());
+        }
+        QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&window_->Picture1());
+        QCOMPARE(canvas->role(), QAccessible::Graphic);
+        QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Основно изображение"));
+    }
+
+    void theWholeOptionButtonTakesTheClick() {
+        // "Вертикално-2" has the shortest caption: its button's right end is
+        // far from the text, and is the button all the same.
+        QRadioButton* button = window_->Option1().Item(2);
+        QCOMPARE(button->width(), 169);
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 40 < button->width());
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 2, button->height() / 2));
+        QVERIFY(window_->Option1().Value(2));
+        QVERIFY(window_->Timer1().Enabled());
+        QCOMPARE(window_->State().TraversalMode, 2);
+    }
+
+    void theFocusedControlShowsItsFocus() {
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        const QColor marker(FocusMarkerColor.Red, FocusMarkerColor.Green, FocusMarkerColor.Blue);
+        // The inner line of the border, halfway down the left side.
+        const auto markerOf = [](QWidget& widget) { return widget.grab().toImage().pixelColor(1, widget.height() / 2); };
+        QCOMPARE(QApplication::focusWidget(), &window_->Picture1());
+        QCOMPARE(markerOf(window_->Picture1()), marker);
+        QVERIFY(markerOf(window_->Text1(0)) != marker);
+        window_->Text1(0).setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &window_->Text1(0));
+        QCOMPARE(markerOf(window_->Text1(0)), marker);
+        QVERIFY(markerOf(window_->Picture1()) != marker);
+        // The picture itself is untouched by the marker.
+        window_->Picture1().setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &window_->Picture1());
+        QCOMPARE(window_->Picture1().grab().toImage().copy(window_->Picture1().contentsRect()).convertToFormat(
+                     QImage::Format_RGB32),
+                 base_);
+    }
+
+    void qtsOwnTextsAreBulgarian() {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Tovalesk"), QStringLiteral("x"), QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Добре"));
+        const std::unique_ptr<QMenu> menu(window_->Text1(0).createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        }
+        QVERIFY(texts.contains(QStringLiteral("Копиране")));
+        QVERIFY(texts.contains(QStringLiteral("Избиране на всичко")));
+        for (const QString& text : texts) {
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(text));
+        }
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(TOVALESK_APP_ID));
     }
 
     void realTimerPlaysATraversalToItsEnd() {
