@@ -8,14 +8,14 @@ set -euo pipefail
 
 run=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev fonts-liberation2
+  qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n
 )
 test=(
   "${run[@]}"
   python3 procps python3-pil python3-numpy libwebp-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
   xvfb xdotool x11-utils openbox strace
-  clang-tidy cppcheck
+  clang-tidy cppcheck clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the program and opens it.
+# Builds the program and opens it. Installs only what building and running
+# the program needs; tools/test.sh installs the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+bash tools/install-deps.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTOVALESK_TESTS=OFF -DTOVALESK_BENCHMARKS=OFF -DTOVALESK_COMPANION=OFF
+cmake --build build -j "$(nproc)" --target tovalesk
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   echo "no display to open the window on: set DISPLAY (for example, start Xvfb :1 & and use DISPLAY=:1)" >&2
   exit 1

@@ -2,14 +2,16 @@
 # Builds everything and runs every test: once in an ordinary (hardened)
 # build, then the whole suite again, the real program end to end included,
 # with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer;
-# clang-tidy and cppcheck in between.
+# clang-tidy and cppcheck in between; last, the command-line fuzzers, built
+# with clang, each for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh
+bash tools/install-deps.sh test
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTOVALESK_TESTS=ON -DTOVALESK_BENCHMARKS=ON -DTOVALESK_COMPANION=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 bash tools/lint.sh build
@@ -19,3 +21,8 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L sanitize
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTOVALESK_FUZZ=ON -DTOVALESK_WITH_QT=OFF -DTOVALESK_BENCHMARKS=OFF
+cmake --build build-fuzz -j "$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz

@@ -15,12 +15,17 @@ from PIL import Image
 from tovalesk_test import Checks
 
 BUILD, APP_ID = sys.argv[1], sys.argv[2]
+DESKTOP = f"usr/share/applications/{APP_ID}.desktop"
+ICON = f"usr/share/icons/hicolor/32x32/apps/{APP_ID}.png"
+METAINFO = f"usr/share/metainfo/{APP_ID}.metainfo.xml"
 EXPECTED = [
     "usr/bin/tovalesk",
     "usr/bin/tovalesk-render",
     "usr/bin/tovalesk-trace",
     f"usr/share/applications/{APP_ID}.desktop",
     f"usr/share/icons/hicolor/32x32/apps/{APP_ID}.png",
+    *(f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in (48, 64, 128, 256)),
+    f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     "usr/share/doc/tovalesk/PICTURES.md",
 ]
@@ -43,7 +48,7 @@ with tempfile.TemporaryDirectory() as work:
     check("cmake --install", done.returncode == 0, done.stderr.strip()[-200:])
     check("it puts every file in its standard place, and nothing else", files_under(staged) == sorted(EXPECTED),
           str(files_under(staged)))
-    desktop = os.path.join(staged, EXPECTED[3])
+    desktop = os.path.join(staged, DESKTOP)
     done = run("desktop-file-validate", desktop)
     check("desktop-file-validate accepts the entry", done.returncode == 0 and not done.stdout.strip(),
           done.stdout.strip())
@@ -51,13 +56,18 @@ with tempfile.TemporaryDirectory() as work:
     check("the entry has its name, English and Bulgarian comments, the icon and education categories",
           "Name=Tovalesk" in entry and "Comment=" in entry and "Comment[bg]=" in entry
           and f"Icon={APP_ID}" in entry and "Categories=Education;" in entry)
-    done = run("appstreamcli", "validate", "--no-net", os.path.join(staged, EXPECTED[5]))
+    done = run("appstreamcli", "validate", "--no-net", os.path.join(staged, METAINFO))
     check("appstreamcli validates the metainfo", done.returncode == 0, done.stdout.strip().splitlines()[-1:] and
           done.stdout.strip().splitlines()[-1])
     check("the metainfo names release 1.00.0010",
-          'release version="1.00.0010"' in open(os.path.join(staged, EXPECTED[5]), encoding="utf-8").read())
-    with Image.open(os.path.join(staged, EXPECTED[4])) as icon:
+          'release version="1.00.0010"' in open(os.path.join(staged, METAINFO), encoding="utf-8").read())
+    with Image.open(os.path.join(staged, ICON)) as icon:
         check("the icon is 32 x 32", icon.size == (32, 32), icon.size)
+    for n in (48, 64, 128, 256):
+        with Image.open(os.path.join(staged, f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png")) as icon:
+            check(f"the {n} x {n} icon is {n} x {n}", icon.size == (n, n), icon.size)
+    svg = open(os.path.join(staged, f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"), encoding="utf-8").read()
+    check("the scalable icon is an SVG of a 32-unit square", "<svg" in svg and 'viewBox="0 0 32 32"' in svg)
 
     # The Debian package, installed with dpkg into a root of its own.
     done = run("cpack", "-G", "DEB", "-B", os.path.join(work, "package"), cwd=BUILD)

@@ -4,9 +4,14 @@ the photographs and against each other, and its errors.
 
 usage: check_render.py RENDER RESOURCES"""
 import os
+import resource
+import signal
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
+import threading
 
 import numpy as np
 
@@ -95,27 +100,119 @@ with tempfile.TemporaryDirectory() as out:
     open(blocker, "w").close()
     os.makedirs(f"{out}/busy/frame-0005.png")  # a folder where the fifth frame should go
     for args, says in [
-        (["arrival", "--mode", "11", "--out", f"{out}/x.png"], "unknown mode 11"),
-        (["frames", "--mode", "x", "--out", f"{out}/x"], "unknown mode x"),
-        (["sheet", "--at", "2", "--out", f"{out}/x.png"], "--at"),
-        (["sheet", "--out", f"{blocker}/sheet.png"], f"cannot write into {blocker}"),
-        (["animation", "--mode", "1", "--out", f"{blocker}/a.webp"], f"cannot write into {blocker}"),
+        (["arrival", "--mode", "11", "--out", f"{out}/x.png"], "--mode 11: the mode, an option index, must be 0 to 10"),
+        (["arrival", "--mode", "4294967296", "--out", f"{out}/x.png"], "--mode 4294967296"),
+        (["frames", "--mode", "x", "--out", f"{out}/x"], "--mode x"),
+        (["frames", "click:11", "--out", f"{out}/x"], "click:11: the option index must be 0 to 10"),
+        (["frames", "click:4294967296", "--out", f"{out}/x"], "click:4294967296"),
+        (["frames", "click:1", "tick*0", "--out", f"{out}/x"], "tick*0: the tick count must be 1 to 1000000"),
+        (["sheet", "--at", "2", "--out", f"{out}/x.png"], "--at 2: the fraction must be a number from 0 to 1"),
+        (["sheet", "--at", "nan", "--out", f"{out}/x.png"], "--at nan"),
+        (["sheet", "--out", f"{blocker}/sheet.png"], f"{blocker}/sheet.png: its folder does not exist"),
+        (["animation", "--mode", "1", "--out", f"{blocker}/a.webp"], f"{blocker}/a.webp: its folder does not exist"),
         (["frames", "--mode", "1", "--out", f"{blocker}/frames"], f"{blocker}/frames"),
-        (["frames", "--mode", "1", "--out", f"{out}/busy"], f"{out}/busy/frame-0005.png"),
+        (["frames", "--mode", "1", "--out", blocker], f"{blocker}: is not a folder for frames"),
+        (["frames", "--mode", "1", "--out", f"{out}/busy"], f"{out}/busy/frame-0005.png: is not a frame"),
+        (["arrival", "--mode", "1", "--out", out], f"{out}: is a folder, not a file to write"),
+        (["bogus"], "\"bogus\": not a command"),
     ]:
         done = render(*args)
-        check(f"{' '.join(args[:3])}...: status 2 naming the trouble", done.returncode == 2 and says in done.stderr,
-              done.stderr.strip().splitlines()[-1] if done.stderr.strip() else "")
-    check("a failed run of frames leaves none of its frames",
+        lines = done.stderr.strip().splitlines()
+        check(f"{' '.join(args[:3])}...: status 2 and one line naming the trouble",
+              done.returncode == 2 and len(lines) == 1 and says in lines[0], lines[-1] if lines else "")
+    check("a refused frames folder keeps what it held",
           sorted(os.listdir(f"{out}/busy")) == ["frame-0005.png"], str(sorted(os.listdir(f"{out}/busy"))))
     check("nothing half-written next to the files asked for", not any(name.startswith("x") for name in os.listdir(out)))
-    done = render("bogus")
-    check("an unknown command gets the usage and status 2", done.returncode == 2 and "usage" in done.stderr)
-    done = render("--help")
-    check("--help prints the usage", done.returncode == 0 and "arrival" in done.stdout)
+    for flag in ("-h", "--help"):
+        done = render(flag)
+        check(f"{flag} prints the help: commands, --out kinds and exit statuses", done.returncode == 0 and
+              all(word in done.stdout for word in ("arrival", "FIFO", "tick*K", "exit status")))
     done = render("frames", "--mode", "7", "--out", f"{out}/tty", tty=True)
     check("a progress line on a terminal", "frame 43/43" in done.stdout + done.stderr)
     done = render("frames", "--mode", "7", "--out", f"{out}/notty")
     check("and none elsewhere", "frame 43/43" not in done.stderr)
+
+# Outputs that are not plain files: each is written as its kind asks, or refused, and nothing else is touched.
+with tempfile.TemporaryDirectory() as out:
+    reference = f"{out}/reference.png"
+    render("arrival", "--mode", "9", "--out", reference)
+    wanted = open(reference, "rb").read()
+
+    # A FIFO is written in place, as a stream, and stays a FIFO.
+    fifo = f"{out}/pipe"
+    os.mkfifo(fifo)
+    received = []
+    reader = threading.Thread(target=lambda: received.append(open(fifo, "rb").read()))
+    reader.start()
+    done = render("arrival", "--mode", "9", "--out", fifo)
+    reader.join(timeout=30)
+    check("a FIFO is written in place with the whole picture",
+          done.returncode == 0 and received == [wanted] and stat.S_ISFIFO(os.lstat(fifo).st_mode), done.stderr.strip())
+
+    # Standard output, as a pipe, by its name.
+    done = subprocess.run([RENDER, "arrival", "--mode", "9", "--out", "/dev/stdout"], capture_output=True)
+    check("--out /dev/stdout writes the picture to standard output", done.returncode == 0 and done.stdout == wanted,
+          done.stderr.decode().strip())
+
+    # A symbolic link to a file: the file gets the picture, the link stays a link.
+    target, link = f"{out}/target.png", f"{out}/link.png"
+    open(target, "wb").write(b"earlier")
+    os.symlink("target.png", link)
+    done = render("arrival", "--mode", "9", "--out", link)
+    check("a link to a file: the file is replaced, the link stays",
+          done.returncode == 0 and os.path.islink(link) and open(target, "rb").read() == wanted, done.stderr.strip())
+
+    # A symbolic link to a folder of frames: the frames go where it points.
+    os.makedirs(f"{out}/real-frames")
+    os.symlink("real-frames", f"{out}/frames-link")
+    done = render("frames", "--mode", "4", "--out", f"{out}/frames-link")
+    check("a link to a frames folder: the frames go where it points, the link stays",
+          done.returncode == 0 and os.path.islink(f"{out}/frames-link") and
+          len(os.listdir(f"{out}/real-frames")) == 22, done.stderr.strip())
+
+    # A link to nothing, and a socket: refused, and left as they were.
+    os.symlink("missing.png", f"{out}/dangling.png")
+    sock = socket.socket(socket.AF_UNIX)
+    sock.bind(f"{out}/sock")
+    for path, says in ((f"{out}/dangling.png", "is a symbolic link to nothing"), (f"{out}/sock", "is a socket")):
+        done = render("arrival", "--mode", "9", "--out", path)
+        check(f"{os.path.basename(path)}: refused with status 2", done.returncode == 2 and says in done.stderr,
+              done.stderr.strip())
+    check("and left as they were", os.path.islink(f"{out}/dangling.png") and stat.S_ISSOCK(os.lstat(f"{out}/sock").st_mode))
+    sock.close()
+
+# frames replaces a folder's frames as one act.
+with tempfile.TemporaryDirectory() as out:
+    folder = f"{out}/frames"
+    render("frames", "--mode", "0", "--out", folder)
+    check("a first run writes its 33 frames", len(os.listdir(folder)) == 33)
+    done = render("frames", "--mode", "3", "--out", folder)
+    fresh = f"{out}/fresh"
+    render("frames", "--mode", "3", "--out", fresh)
+    check("a second run with fewer frames leaves exactly its own 22, no stale frame",
+          done.returncode == 0 and sorted(os.listdir(folder)) == sorted(os.listdir(fresh)) and
+          all(open(f"{folder}/{n}", "rb").read() == open(f"{fresh}/{n}", "rb").read() for n in os.listdir(fresh)))
+    earlier = {n: open(f"{folder}/{n}", "rb").read() for n in os.listdir(folder)}
+
+    # A run that fails while writing (files may not grow past 1000 bytes)
+    # leaves the earlier frames exactly as they were.
+    def small_files():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
+
+    done = subprocess.run([RENDER, "frames", "--mode", "8", "--out", folder], capture_output=True, text=True,
+                          preexec_fn=small_files)
+    check("a run that fails to write ends with status 2 and the cause",
+          done.returncode == 2 and "File too large" in done.stderr, done.stderr.strip())
+    check("and leaves the earlier frames exactly as they were",
+          {n: open(f"{folder}/{n}", "rb").read() for n in os.listdir(folder)} == earlier)
+    check("and nothing of its own beside them", sorted(os.listdir(out)) == ["frames", "fresh"], sorted(os.listdir(out)))
+
+    # A folder that holds anything but frames is not the tool's to replace.
+    open(f"{folder}/notes.txt", "w").write("a pupil's notes")
+    done = render("frames", "--mode", "1", "--out", folder)
+    check("a frames folder that holds other files is refused, and its files kept",
+          done.returncode == 2 and "notes.txt" in done.stderr and
+          open(f"{folder}/notes.txt").read() == "a pupil's notes" and len(os.listdir(folder)) == 23)
 
 check.finish()

@@ -116,8 +116,12 @@ SEQUENCES = [[f"click:{m}", "run"] for m in range(11)] + [
     ["--source", "70000x70000", "click:6", "run"],
 ]
 
-BAD_ARGUMENTS = [[], ["click:11"], ["click:-1"], ["click:x"], ["tock"], ["tick*"], ["tick*-2"],
-                 ["--source", "0x3135", "run"], ["--source", "4170", "run"], ["--source"], ["--source", "nanxnan", "run"]]
+# Each bad command line, and what its one line of error must name.
+BAD_ARGUMENTS = [([], "no steps"), (["click:11"], "click:11"), (["click:-1"], "click:-1"), (["click:x"], "click:x"),
+                 (["click:4294967296"], "click:4294967296"), (["tock"], "tock"), (["tick*"], "tick*"),
+                 (["tick*-2"], "tick*-2"), (["tick*1000001"], "tick*1000001"),
+                 (["--source", "0x3135", "run"], "--source 0x3135"), (["--source", "4170", "run"], "--source 4170"),
+                 (["--source"], "--source"), (["--source", "nanxnan", "run"], "--source nanxnan")]
 
 for args in SEQUENCES:
     expected, status = model(args)
@@ -131,10 +135,27 @@ for args in SEQUENCES:
           f"status {done.returncode} (expected {status}); line {first + 1}: "
           f"got {got[first:first + 1]} expected {expected[first:first + 1]}")
 
-for args in BAD_ARGUMENTS:
+for args, names in BAD_ARGUMENTS:
     done = subprocess.run([TRACE, *args], capture_output=True, text=True)
-    check(f"bad arguments {args}",
-          done.returncode == 2 and done.stdout == "" and len(done.stderr.splitlines()) == 1 and "usage" in done.stderr,
-          f"status {done.returncode}")
+    check(f"bad arguments {args}: status 2 and one line naming {names!r}",
+          done.returncode == 2 and done.stdout == "" and len(done.stderr.splitlines()) == 1 and names in done.stderr,
+          done.stderr.strip())
+
+for flag in ("-h", "--help"):
+    done = subprocess.run([TRACE, flag], capture_output=True, text=True)
+    check(f"{flag} prints the help: steps, units, output and exit statuses",
+          done.returncode == 0 and all(word in done.stdout for word in ("tick*K", "twips", "advance W H", "exit status")))
+
+# An output that cannot be written ends with status 2 and its cause, never a
+# trace silently cut short.
+for name, extra in (("a full disk", {"stdout": open("/dev/full", "w")}), ("a closed standard output", {"stdout": None})):
+    command = [TRACE, "click:0", "run"]
+    if extra["stdout"] is None:
+        done = subprocess.run(["sh", "-c", '"$0" "$@" >&-', *command], capture_output=True, text=True)
+    else:
+        done = subprocess.run(command, stdout=extra["stdout"], stderr=subprocess.PIPE, text=True)
+    cause = "No space left on device" if extra["stdout"] is not None else "Bad file descriptor"
+    check(f"{name}: status 2 and one line with the cause", done.returncode == 2 and
+          done.stderr.strip() == f"tovalesk-trace: cannot write the output: {cause}", done.stderr.strip())
 
 check.finish()

@@ -1,11 +1,9 @@
 // Sequences of clicks and ticks, as the companion tools take them on their
-// command lines (click:N, tick, tick*K, run), and their playing against the
-// engine as the window's event loop would play them.
+// command lines (click:N, tick, tick*K, run; Arguments.h reads them), and
+// their playing against the engine as the window's event loop would play them.
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 #include "FormToolkit.h"
@@ -20,9 +18,6 @@ struct Step {
     int Button = 0;  // the option button a click selects
     long Ticks = 1;  // how many ticks a tick step plays
 };
-
-// One step as written on the command line, or nothing if it is not one.
-std::optional<Step> ParseStep(std::string_view text);
 
 // Plays steps against the engine: a click is the engine's click, and a tick
 // reaches the engine only while the timer runs. The player keeps the timer's

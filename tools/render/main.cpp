@@ -2,28 +2,23 @@
 // traversal does, from the same engine, pixel conversion and photographs as
 // the program: the canvas after every tick, an animation, an arrival-time
 // map of one mode, and a contact sheet of all eleven.
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QBuffer>
-#include <QSaveFile>
-#include <cmath>
+#include <QGuiApplication>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
+#include "Arguments.h"
 #include "ExitStatus.h"
-#include "Modes.h"
+#include "Outputs.h"
 #include "Render.h"
 #include "RuntimeError.h"
 
 namespace {
 
 using namespace tovalesk;
-
 
 constexpr const char* Help = R"(usage: tovalesk-render COMMAND [OPTIONS] --out PATH
 
@@ -33,61 +28,32 @@ commands:
   arrival   --mode N --out FILE.png              each pixel coloured by the tick the second picture reaches it
   sheet     [--at FRACTION] --out FILE.png       all eleven modes at FRACTION (0 to 1, default 0.5) of their runs
 
-N is an option button, 0 to 10. STEPs are as for tovalesk-trace: click:N, tick, tick*K, run.
-Exit status: 0 done, 1 the output could not be made, 2 bad arguments or an unwritable output, 3 a run-time error.
-)";
+N is an option button, 0 to 10. STEPs are as for tovalesk-trace: click:N, tick,
+tick*K (K from 1 to 1000000), run. Pictures are 274 x 205 pixels, one pixel
+to the program's pixel; PNG files are 24-bit colour, the animation lossless.
 
-struct Options {
-    std::string Command;
-    std::optional<int> Mode;
-    std::vector<Step> Steps;
-    double Fraction = 0.5;
-    QString Out;
-};
+--out:
+  a new or regular file   replaced whole once it is complete, or left as it was
+                          (a symbolic link is followed and stays a link)
+  a FIFO or a character   written in place as a stream, as --out /dev/stdout
+  device
+  a folder, a socket or   refused
+  a block device
+  frames DIR              a new folder, or one that holds the frames of an
+                          earlier run and nothing else: the new frames replace
+                          them as one act once all are written; a failed run
+                          leaves the earlier frames as they were
+
+-h, --help                this text
+
+exit status: 0 done; 1 a picture could not be encoded; 2 bad arguments, or the
+output could not be written (one line on standard error says why); 3 a
+run-time error in the engine.
+)";
 
 [[noreturn]] void Fail(int status, const std::string& message) {
     std::fprintf(stderr, "tovalesk-render: %s\n", message.c_str());
     std::exit(status);
-}
-
-std::optional<Options> Parse(int argc, char** argv) {
-    if (argc < 2) return std::nullopt;
-    Options options;
-    options.Command = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--out" && hasValue) {
-            options.Out = QString::fromLocal8Bit(argv[++i]);
-        } else if (arg == "--mode" && hasValue) {
-            const std::string value = argv[++i];
-            char* end = nullptr;
-            const long mode = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || !IsTraversalMode(int(mode)) || mode != long(int(mode))) {
-                Fail(ExitBadArguments, "unknown mode " + value + " (the option buttons are 0 to 10)");
-            }
-            options.Mode = int(mode);
-        } else if (arg == "--at" && hasValue) {
-            const std::string value = argv[++i];
-            char* end = nullptr;
-            options.Fraction = std::strtod(value.c_str(), &end);
-            if (value.empty() || *end != '\0' || !(options.Fraction >= 0.0 && options.Fraction <= 1.0)) {
-                Fail(ExitBadArguments, "--at wants a fraction from 0 to 1, not " + value);
-            }
-        } else if (const auto step = ParseStep(arg)) {
-            options.Steps.push_back(*step);
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (options.Out.isEmpty()) return std::nullopt;
-    const bool runs = options.Command == "frames" || options.Command == "animation";
-    if (runs && options.Mode.has_value() == !options.Steps.empty()) return std::nullopt;
-    if (options.Command == "arrival" && (!options.Mode || !options.Steps.empty())) return std::nullopt;
-    if (options.Command == "sheet" && (options.Mode || !options.Steps.empty())) return std::nullopt;
-    if (!runs && options.Command != "arrival" && options.Command != "sheet") return std::nullopt;
-    if (options.Mode) options.Steps = {Step{Step::Kind::Click, *options.Mode, 0}, Step{Step::Kind::Run, 0, 0}};
-    return options;
 }
 
 // A progress line, only where somebody watches a terminal.
@@ -98,14 +64,6 @@ void Progress(const char* what, std::size_t done, std::size_t total) {
     if (done == total) std::fprintf(stderr, "\n");
 }
 
-// Writes a whole file or nothing: a failure leaves no part of it behind.
-void WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Fail(ExitBadArguments, "cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-    }
-}
-
 QByteArray Png(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -114,48 +72,18 @@ QByteArray Png(const QImage& image) {
     return bytes;
 }
 
-void WriteFrames(const std::vector<PixelImage>& canvases, const QString& folder) {
-    QDir dir(folder);
-    const bool existed = dir.exists();
-    if (!existed && !QDir().mkpath(folder)) Fail(ExitBadArguments, "cannot make the folder " + folder.toStdString());
-    QStringList written;
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        const QString path = dir.filePath(QStringLiteral("frame-%1.png").arg(i + 1, 4, 10, QLatin1Char('0')));
-        QSaveFile file(path);
-        const QByteArray bytes = Png(ToImage(canvases[i]));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            // Nothing half-written: the frames of this run go, and a folder made for them.
-            for (const QString& done : written) QFile::remove(done);
-            if (!existed) QDir().rmdir(folder);
-            Fail(ExitBadArguments, "cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-        }
-        written << path;
-        Progress("frame", i + 1, canvases.size());
-    }
-}
-
-// The folder that will hold a file must be there and writable before any
-// work is done.
-void CheckFolderOf(const QString& path) {
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir() || !folder.isWritable()) {
-        Fail(ExitBadArguments, "cannot write into " + folder.filePath().toStdString());
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-            std::fputs(Help, stdout);
-            return 0;
-        }
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const Parsed<RenderOptions> parsed = ParseRenderArguments(arguments);
+    if (const std::string* error = ErrorOf(parsed)) {
+        Fail(ExitBadArguments, *error + " (tovalesk-render --help tells more)");
     }
-    const std::optional<Options> options = Parse(argc, argv);
-    if (!options) {
-        std::fputs(Help, stderr);
-        return ExitBadArguments;
+    const RenderOptions& options = std::get<RenderOptions>(parsed);
+    if (options.Help) {
+        std::fputs(Help, stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? ExitDone : ExitBadArguments;
     }
     // Text is drawn with the window's font; no window is opened, and Qt's
     // remark on a session without a runtime folder is no news on a terminal.
@@ -170,24 +98,31 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
 
     try {
-        if (options->Command == "frames") {
-            WriteFrames(CanvasAfterEachTick(options->Steps), options->Out);
-        } else if (options->Command == "animation") {
-            CheckFolderOf(options->Out);
-            const std::vector<PixelImage> canvases = CanvasAfterEachTick(options->Steps);
-            Progress("frames", canvases.size(), canvases.size());
-            const QByteArray webp = Animation(canvases, BasePicture());
-            if (webp.isEmpty()) Fail(ExitFailed, "the WebP encoder failed");
-            WriteWhole(options->Out, webp);
-        } else if (options->Command == "arrival") {
-            CheckFolderOf(options->Out);
-            WriteWhole(options->Out, Png(ArrivalMap(*options->Mode)));
-        } else {
-            CheckFolderOf(options->Out);
-            WriteWhole(options->Out, Png(ContactSheet(options->Fraction)));
+        if (options.Command == "frames") {
+            // Where the frames go is judged before any work is done.
+            const FramesOutput out = PlanFrames(options.Out);
+            std::vector<QByteArray> frames;
+            for (const PixelImage& canvas : CanvasAfterEachTick(options.Steps)) frames.push_back(Png(ToImage(canvas)));
+            WriteFrames(out, frames, [](std::size_t done, std::size_t total) { Progress("frame", done, total); });
+            return ExitDone;
         }
+        const FileOutput out = PlanFile(options.Out);
+        QByteArray bytes;
+        if (options.Command == "animation") {
+            const std::vector<PixelImage> canvases = CanvasAfterEachTick(options.Steps);
+            Progress("frames", canvases.size(), canvases.size());
+            bytes = Animation(canvases, BasePicture());
+            if (bytes.isEmpty()) Fail(ExitFailed, "the WebP encoder failed");
+        } else if (options.Command == "arrival") {
+            bytes = Png(ArrivalMap(*options.Mode));
+        } else {
+            bytes = Png(ContactSheet(options.Fraction));
+        }
+        Write(out, bytes);
+    } catch (const OutputError& error) {
+        Fail(ExitBadArguments, error.Message);
     } catch (const RuntimeError& error) {
         Fail(ExitRuntimeError, std::string("run-time error: ") + error.what());
     }
-    return 0;
+    return ExitDone;
 }

@@ -1,52 +1,76 @@
 // tovalesk-trace: plays clicks and ticks against the engine and prints, one
 // line each, what it did: the numbers behind every picture of a traversal.
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <iostream>
-#include <optional>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <tuple>
 #include <vector>
 
+#include "Arguments.h"
 #include "ExitStatus.h"
 #include "Layout.h"
-#include "Modes.h"
 #include "Playback.h"
 #include "RuntimeError.h"
-#include "Traversal.h"
 #include "Twips.h"
 
 namespace {
 
 using namespace tovalesk;
 
-// Larger sources would let one `run` print for hours.
-constexpr float LargestSource = 1.0e6F;
+constexpr const char* Help = R"(usage: tovalesk-trace [--source WIDTHxHEIGHT] STEP...
 
-constexpr const char* Usage =
-    "usage: tovalesk-trace [--source WIDTHxHEIGHT] STEP...  (STEP: click:N with N 0-10, tick, tick*K, run)";
+Plays clicks and ticks against the traversal engine and prints what it does,
+one line each. Positions and sizes are in twips, 15 to a pixel.
 
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+steps:
+  click:N   option button N (0 to 10) is clicked: the mode is N, the timer runs
+  tick      one timer tick (it does nothing while the timer is off)
+  tick*K    K ticks, K from 1 to 1000000
+  run       ticks until the timer stops
 
-std::optional<std::pair<float, float>> ParseSource(std::string_view text) {
-    const auto cross = text.find('x');
-    if (cross == std::string_view::npos) return std::nullopt;
-    const auto width = ParseNumber<float>(text.substr(0, cross));
-    const auto height = ParseNumber<float>(text.substr(cross + 1));
-    const auto sensible = [](std::optional<float> v) { return v && std::isfinite(*v) && *v > 0 && *v <= LargestSource; };
-    if (!sensible(width) || !sensible(height)) return std::nullopt;
-    return std::pair{*width, *height};
-}
+options:
+  --source WIDTHxHEIGHT  the extent a traversal covers, in twips, each above 0
+                         and at most 1000000 (the program's own is 4170x3135).
+                         A vertical mode overflows its 16-bit height on a source
+                         more than 65400 twips high: the trace ends with an error.
+  -h, --help             this text
+
+output, one line each:
+  tick T mode M                 the T-th tick of a traversal starts, in mode M
+  paint LEFT TOP WIDTH HEIGHT   a rectangle painted ("full": the whole width or height)
+  advance W H                   the counters after a tick
+  reset                         the traversal ends: the base picture is back
+  idle                          a tick while the timer is off
+  error MESSAGE                 a run-time error ended the trace
+
+exit status: 0 done; 2 bad arguments, or the output could not be written (one
+line on standard error says why); 3 a run-time error in the engine.
+)";
+
+// Standard output, written through stdio and checked: the first failed write
+// is remembered with its cause, and nothing more is written after it.
+class Output {
+public:
+    void Line(const std::string& text) {
+        if (errno_ != 0) return;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fputc('\n', stdout) == EOF) {
+            errno_ = errno != 0 ? errno : EIO;
+        }
+    }
+
+    // Flushes what is buffered; the cause of a failed write, or 0.
+    int Finish() {
+        if (errno_ == 0 && std::fflush(stdout) != 0) errno_ = errno != 0 ? errno : EIO;
+        return errno_;
+    }
+
+private:
+    int errno_ = 0;
+};
 
 // The shortest decimal that reads back as the same number, never in exponent form.
 std::string Shortest(float value) {
@@ -57,90 +81,89 @@ std::string Shortest(float value) {
     return std::string(text.data(), result.ptr);
 }
 
-std::string Shortest(std::int64_t value) { return std::to_string(value); }
-
-std::string Size(const auto& size) { return size ? Shortest(std::int64_t{*size}) : std::string("full"); }
+std::string Size(const auto& size) { return size ? std::to_string(std::int64_t{*size}) : std::string("full"); }
 
 // Prints, one line each, what the engine did on a tick: the tick and its
 // mode before it, each rectangle as it is painted, then the counters'
 // advance or the reset.
 class TracePrinter {
 public:
-    TracePrinter(const TraversalState& state, Playback& playback) : state_(state), playback_(playback) {
-        playback_.OnPaint = [](const RevealRect& rect) {
-            std::cout << "paint " << Shortest(rect.Left) << ' ' << Shortest(rect.Top) << ' ' << Size(rect.Width) << ' '
-                      << Size(rect.Height) << '\n';
+    TracePrinter(const TraversalState& state, Playback& playback, Output& out)
+        : state_(state), playback_(playback), out_(out) {
+        playback_.OnPaint = [this](const RevealRect& rect) {
+            out_.Line("paint " + Shortest(rect.Left) + ' ' + Shortest(rect.Top) + ' ' + Size(rect.Width) + ' ' +
+                      Size(rect.Height));
         };
     }
 
     // Before a tick: what it starts from.
     void Before() {
         before_ = state_;
-        if (playback_.TimerEnabled()) std::cout << "tick " << ++tickInTraversal_ << " mode " << state_.TraversalMode << '\n';
+        if (playback_.TimerEnabled()) {
+            out_.Line("tick " + std::to_string(++tickInTraversal_) + " mode " + std::to_string(state_.TraversalMode));
+        }
     }
 
     // After a tick that did not fail.
     void After(bool ran) {
         if (!ran) {
-            std::cout << "idle\n";
+            out_.Line("idle");
         } else if (!playback_.TimerEnabled()) {
-            std::cout << "reset\n";
+            out_.Line("reset");
             tickInTraversal_ = 0;
         } else if (state_.RevealWidth != before_.RevealWidth || state_.RevealHeight != before_.RevealHeight) {
-            std::cout << "advance " << state_.RevealWidth.Value() << ' ' << state_.RevealHeight << '\n';
+            out_.Line("advance " + std::to_string(state_.RevealWidth.Value()) + ' ' +
+                      std::to_string(state_.RevealHeight));
         }
     }
 
 private:
     const TraversalState& state_;
     Playback& playback_;
+    Output& out_;
     TraversalState before_;
     long tickInTraversal_ = 0;
 };
 
+int Finish(Output& out, int status) {
+    if (const int cause = out.Finish(); cause != 0) {
+        std::fprintf(stderr, "tovalesk-trace: cannot write the output: %s\n", std::strerror(cause));
+        return ExitBadArguments;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::cout << Usage << '\n';
-        return 0;
-    }
-    // The program's own extent: its second picture box, border included.
-    TraversalState state = IdleTraversalState(DesignPictureSize().Width, DesignPictureSize().Height);
-    std::vector<Step> steps;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--source" && i + 1 < argc) {
-            const auto source = ParseSource(argv[++i]);
-            if (!source) {
-                std::cerr << Usage << '\n';
-                return ExitBadArguments;
-            }
-            std::tie(state.SourceWidth, state.SourceHeight) = *source;
-            continue;
-        }
-        const auto step = ParseStep(arg);
-        if (!step) {
-            std::cerr << Usage << '\n';
-            return ExitBadArguments;
-        }
-        steps.push_back(*step);
-    }
-    if (steps.empty()) {
-        std::cerr << Usage << '\n';
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const Parsed<TraceOptions> parsed = ParseTraceArguments(arguments);
+    Output out;
+    if (const std::string* error = ErrorOf(parsed)) {
+        std::fprintf(stderr, "tovalesk-trace: %s (tovalesk-trace --help tells more)\n", error->c_str());
         return ExitBadArguments;
     }
+    const TraceOptions& options = std::get<TraceOptions>(parsed);
+    if (options.Help) {
+        out.Line(std::string(Help, std::strlen(Help) - 1));
+        return Finish(out, ExitDone);
+    }
 
+    // The program's own extent: its second picture box, border included.
+    TraversalState state = IdleTraversalState(DesignPictureSize().Width, DesignPictureSize().Height);
+    if (options.Source) {
+        state.SourceWidth = options.Source->Width;
+        state.SourceHeight = options.Source->Height;
+    }
     Playback playback(state);
-    TracePrinter printer(state, playback);
+    TracePrinter printer(state, playback, out);
     // Every tick printed with what it started from and what it did; a tick
     // that fails still shows what it painted.
     try {
-        playback.Play(steps, [&](bool ran) { printer.After(ran); }, [&] { printer.Before(); });
+        playback.Play(options.Steps, [&](bool ran) { printer.After(ran); }, [&] { printer.Before(); });
     } catch (const RuntimeError& error) {
-        std::cout << "error " << error.what() << '\n';
-        return ExitRuntimeError;
+        out.Line(std::string("error ") + error.what());
+        return Finish(out, ExitRuntimeError);
     }
-    return 0;
+    return Finish(out, ExitDone);
 }

@@ -1,0 +1,68 @@
+// The companion tools' command lines, parsed with every number range-checked
+// where it is read: the steps (click:N, tick, tick*K, run), the trace's
+// --source and the render tool's commands and options. Nothing here prints
+// or exits; an error is a message that names the argument and says why.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Playback.h"
+
+namespace tovalesk {
+
+// The most ticks one tick*K step may play.
+inline constexpr long MaxTicksPerStep = 1'000'000;
+// The largest extent --source takes, in twips: a traversal across it stays
+// within a few tens of thousands of ticks.
+inline constexpr float LargestSource = 1.0e6F;
+
+// A parsed value, or why the text is not one.
+template <typename T>
+using Parsed = std::variant<T, std::string>;
+
+template <typename T>
+const std::string* ErrorOf(const Parsed<T>& parsed) {
+    return std::get_if<std::string>(&parsed);
+}
+
+// One step: "click:N" (N an option button, 0 to 10), "tick", "tick*K" (K from
+// 1 to MaxTicksPerStep) or "run".
+Parsed<Step> ParseStepArgument(std::string_view text);
+
+// An option button, 0 to 10, as --mode gives it.
+Parsed<int> ParseMode(std::string_view text);
+
+// "WIDTHxHEIGHT" in twips, each finite, above 0 and at most LargestSource.
+struct SourceSize {
+    float Width = 0.0F;
+    float Height = 0.0F;
+};
+Parsed<SourceSize> ParseSource(std::string_view text);
+
+// A fraction from 0 to 1, as --at gives it.
+Parsed<double> ParseFraction(std::string_view text);
+
+struct TraceOptions {
+    bool Help = false;
+    std::optional<SourceSize> Source;
+    std::vector<Step> Steps;
+};
+// tovalesk-trace's arguments, the program's name left out.
+Parsed<TraceOptions> ParseTraceArguments(const std::vector<std::string_view>& arguments);
+
+struct RenderOptions {
+    bool Help = false;
+    std::string Command;  // frames, animation, arrival or sheet
+    std::optional<int> Mode;
+    std::vector<Step> Steps;  // for frames and animation, --mode N as click:N run
+    double Fraction = 0.5;
+    std::string Out;
+};
+// tovalesk-render's arguments, the program's name left out.
+Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& arguments);
+
+}  // namespace tovalesk

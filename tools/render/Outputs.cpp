@@ -1,0 +1,224 @@
+// Where tovalesk-render writes.
+#include "Outputs.h"
+
+#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <regex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tovalesk {
+namespace {
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& why) { throw OutputError{path + ": " + why}; }
+
+[[noreturn]] void Failed(const std::string& path, int cause) {
+    throw OutputError{"cannot write " + path + ": " + std::strerror(cause)};
+}
+
+std::string Parent(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string Name(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string RealPath(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) Failed(path, errno);
+    std::string result(real);
+    std::free(real);
+    return result;
+}
+
+// A new file's or folder's folder must be there and writable.
+void RequireWritableParent(const std::string& path) {
+    const std::string parent = Parent(path);
+    struct stat info {};
+    if (::stat(parent.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) Refuse(path, "its folder does not exist");
+    if (::access(parent.c_str(), W_OK) != 0) Refuse(path, "its folder cannot be written into");
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISBLK(mode)) return "a block device";
+    return "not a file";
+}
+
+bool IsFrameName(const std::string& name) {
+    static const std::regex frame("frame-[0-9]{4,}\\.png");
+    return std::regex_match(name, frame);
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) Failed(folder, errno);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+void WriteAll(int fd, const QByteArray& bytes, const std::string& path) {
+    const char* data = bytes.constData();
+    auto left = std::size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) Failed(path, written < 0 ? errno : EIO);
+        data += written;
+        left -= std::size_t(written);
+    }
+}
+
+// Removes what this run wrote into its own folder, and the folder.
+void RemoveOwn(const std::string& folder, const std::vector<std::string>& written) {
+    for (const std::string& name : written) ::unlink((folder + "/" + name).c_str());
+    ::rmdir(folder.c_str());
+}
+
+}  // namespace
+
+FileOutput PlanFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (S_ISREG(info.st_mode)) {
+            const std::string real = RealPath(path);
+            if (::access(real.c_str(), W_OK) != 0 || ::access(Parent(real).c_str(), W_OK) != 0) {
+                Refuse(path, "cannot be replaced here (no write permission)");
+            }
+            return {real, false};
+        }
+        if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)) return {path, true};
+        Refuse(path, std::string("is ") + KindOf(info.st_mode) + ", not a file to write");
+    }
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0) Refuse(path, "is a symbolic link to nothing");
+    RequireWritableParent(path);
+    return {path, false};
+}
+
+void Write(const FileOutput& output, const QByteArray& bytes) {
+    if (output.Stream) {
+        const int fd = ::open(output.Path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) Failed(output.Path, errno);
+        try {
+            WriteAll(fd, bytes, output.Path);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        if (::close(fd) != 0) Failed(output.Path, errno);
+        return;
+    }
+    // A file of the same folder takes the bytes and then the file's name.
+    QSaveFile file(QString::fromStdString(output.Path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw OutputError{"cannot write " + output.Path + ": " + file.errorString().toStdString()};
+    }
+}
+
+FramesOutput PlanFrames(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISDIR(info.st_mode)) Refuse(path, "is not a folder for frames");
+        const std::string real = RealPath(path);
+        for (const std::string& name : Entries(real)) {
+            struct stat entry {};
+            const std::string inside = path + "/" + name;
+            if (!IsFrameName(name) || ::lstat((real + "/" + name).c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) {
+                Refuse(inside, "is not a frame of an earlier run: frames go into a new or empty folder, "
+                               "or replace the frames of an earlier run");
+            }
+        }
+        if (::access(Parent(real).c_str(), W_OK) != 0) Refuse(path, "its folder cannot be written into");
+        return {real, true};
+    }
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0) Refuse(path, "is a symbolic link to nothing");
+    RequireWritableParent(path);
+    return {path, false};
+}
+
+void WriteFrames(const FramesOutput& output, const std::vector<QByteArray>& frames,
+                 void (*progress)(std::size_t, std::size_t)) {
+    // The new frames go into a folder of their own beside the target.
+    std::string pattern = Parent(output.Folder) + "/." + Name(output.Folder) + ".tovalesk-XXXXXX";
+    if (!::mkdtemp(pattern.data())) Failed(Parent(output.Folder), errno);
+    const std::string fresh = pattern;
+    std::vector<std::string> written;
+    try {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame-%04zu.png", i + 1);
+            const std::string path = fresh + "/" + name;
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0) Failed(output.Folder + "/" + name, errno);
+            written.emplace_back(name);
+            try {
+                WriteAll(fd, frames[i], output.Folder + "/" + name);
+            } catch (...) {
+                ::close(fd);
+                throw;
+            }
+            if (::close(fd) != 0) Failed(output.Folder + "/" + name, errno);
+            if (progress) progress(i + 1, frames.size());
+        }
+        // The folder opens with its frames readable as any new folder would.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(fresh.c_str(), 0777 & ~mask);
+        if (!output.Exists) {
+            if (::rename(fresh.c_str(), output.Folder.c_str()) != 0) Failed(output.Folder, errno);
+            return;
+        }
+    } catch (const OutputError&) {
+        RemoveOwn(fresh, written);
+        throw;
+    }
+    // One act: the two folders trade places. Where the file system cannot
+    // exchange them, the earlier folder steps aside first, for a moment.
+    std::string earlier = fresh;
+    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, output.Folder.c_str(), RENAME_EXCHANGE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) {
+            const int cause = errno;
+            RemoveOwn(fresh, written);
+            Failed(output.Folder, cause);
+        }
+        earlier = fresh + "-earlier";
+        if (::rename(output.Folder.c_str(), earlier.c_str()) != 0) {
+            const int cause = errno;
+            RemoveOwn(fresh, written);
+            Failed(output.Folder, cause);
+        }
+        if (::rename(fresh.c_str(), output.Folder.c_str()) != 0) {
+            const int cause = errno;
+            ::rename(earlier.c_str(), output.Folder.c_str());
+            RemoveOwn(fresh, written);
+            Failed(output.Folder, cause);
+        }
+    }
+    // `earlier` holds the earlier run's frames, and nothing else was there.
+    for (const std::string& name : Entries(earlier)) {
+        if (IsFrameName(name)) ::unlink((earlier + "/" + name).c_str());
+    }
+    if (::rmdir(earlier.c_str()) != 0) {
+        std::fprintf(stderr, "tovalesk-render: the earlier frames' folder %s was left: %s\n", earlier.c_str(),
+                     std::strerror(errno));
+    }
+}
+
+}  // namespace tovalesk

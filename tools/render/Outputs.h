@@ -1,0 +1,47 @@
+// Where tovalesk-render writes, judged before any work is done and written
+// so that nothing that is not the tool's own is ever replaced or deleted:
+//  - a regular file, or a new one, is replaced whole or not at all (a
+//    symbolic link is followed, and stays a link);
+//  - a FIFO or a character device (/dev/stdout, a pipe) is written in place,
+//    as a stream;
+//  - a folder, a socket, a block device or a link to nothing is refused;
+//  - a frames folder is replaced as one act: the new frames are written into
+//    a folder beside it and swapped in only when all are there.
+#pragma once
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+namespace tovalesk {
+
+// A failure to write: the message names the path and the cause.
+struct OutputError {
+    std::string Message;
+};
+
+struct FileOutput {
+    std::string Path;  // where the bytes go: a link's target
+    bool Stream = false;
+};
+
+// Judges a single file's output path; throws OutputError where it is refused.
+FileOutput PlanFile(const std::string& path);
+// Writes the bytes; throws OutputError, leaving a regular file as it was.
+void Write(const FileOutput& output, const QByteArray& bytes);
+
+struct FramesOutput {
+    std::string Folder;  // a link's target
+    bool Exists = false;
+};
+
+// Judges a frames folder: new, or one that holds frames (frame-NNNN.png) and
+// nothing else. Throws OutputError where it is refused.
+FramesOutput PlanFrames(const std::string& path);
+// Writes every frame (PNG bytes, in order) and swaps the folder in; on a
+// failure the folder is as it was and nothing written stays behind.
+// `progress(done, total)` comes after each frame.
+void WriteFrames(const FramesOutput& output, const std::vector<QByteArray>& frames,
+                 void (*progress)(std::size_t done, std::size_t total));
+
+}  // namespace tovalesk
