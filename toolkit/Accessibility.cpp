@@ -43,7 +43,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+    QAbstractButton* Button() const { return qobject_cast<QAbstractButton*>(widget()); }
 };
 
 // The frame: its controls in reading order, top to bottom, left to right.
@@ -82,12 +82,14 @@ private:
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("tovalesk::OptionButton")) {
-        return new AccessibleOptionButton(static_cast<OptionButton*>(object));
+    if (auto* button = qobject_cast<OptionButton*>(object); button && className == QLatin1String("tovalesk::OptionButton")) {
+        return new AccessibleOptionButton(button);
     }
-    if (className == QLatin1String("tovalesk::Frame")) return new AccessibleFrame(static_cast<QWidget*>(object));
-    if (className == QLatin1String("tovalesk::PictureBox")) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (auto* frame = qobject_cast<Frame*>(object); frame && className == QLatin1String("tovalesk::Frame")) {
+        return new AccessibleFrame(frame);
+    }
+    if (auto* box = qobject_cast<PictureBox*>(object); box && className == QLatin1String("tovalesk::PictureBox")) {
+        return new QAccessibleWidget(box, QAccessible::Graphic);
     }
     return nullptr;
 }

@@ -24,7 +24,8 @@ class GoodStep : public testing::TestWithParam<StepRow> {};
 TEST_P(GoodStep, IsRead) {
     const StepRow& row = GetParam();
     const Parsed<Step> parsed = ParseStepArgument(row.Text);
-    ASSERT_EQ(ErrorOf(parsed), nullptr) << *ErrorOf(parsed);
+    const std::string* error = ErrorOf(parsed);
+    ASSERT_EQ(error, nullptr) << (error ? *error : std::string());
     const Step& step = std::get<Step>(parsed);
     EXPECT_EQ(step.What, row.Kind);
     EXPECT_EQ(step.Button, row.Button);

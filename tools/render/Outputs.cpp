@@ -2,6 +2,7 @@
 #include "Outputs.h"
 
 #include <QSaveFile>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +16,23 @@
 namespace tovalesk {
 namespace {
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& why) { throw OutputError{path + ": " + why}; }
+[[noreturn]] void Refuse(const std::string& path, const std::string& why) {
+    std::string message = path;
+    message += ": ";
+    message += why;
+    throw OutputError{message};
+}
 
 [[noreturn]] void Failed(const std::string& path, int cause) {
     throw OutputError{"cannot write " + path + ": " + std::strerror(cause)};
+}
+
+// A path inside a folder.
+std::string Inside(const std::string& folder, const std::string& name) {
+    std::string path = folder;
+    path += '/';
+    path += name;
+    return path;
 }
 
 std::string Parent(const std::string& path) {
@@ -65,7 +79,7 @@ std::vector<std::string> Entries(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) Failed(folder, errno);
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
+        const std::string name(static_cast<const char*>(entry->d_name));
         if (name != "." && name != "..") names.push_back(name);
     }
     ::closedir(dir);
@@ -86,7 +100,7 @@ void WriteAll(int fd, const QByteArray& bytes, const std::string& path) {
 
 // Removes what this run wrote into its own folder, and the folder.
 void RemoveOwn(const std::string& folder, const std::vector<std::string>& written) {
-    for (const std::string& name : written) ::unlink((folder + "/" + name).c_str());
+    for (const std::string& name : written) ::unlink(Inside(folder, name).c_str());
     ::rmdir(folder.c_str());
 }
 
@@ -138,9 +152,8 @@ FramesOutput PlanFrames(const std::string& path) {
         const std::string real = RealPath(path);
         for (const std::string& name : Entries(real)) {
             struct stat entry {};
-            const std::string inside = path + "/" + name;
-            if (!IsFrameName(name) || ::lstat((real + "/" + name).c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) {
-                Refuse(inside, "is not a frame of an earlier run: frames go into a new or empty folder, "
+            if (!IsFrameName(name) || ::lstat(Inside(real, name).c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) {
+                Refuse(Inside(path, name), "is not a frame of an earlier run: frames go into a new or empty folder, "
                                "or replace the frames of an earlier run");
             }
         }
@@ -162,19 +175,20 @@ void WriteFrames(const FramesOutput& output, const std::vector<QByteArray>& fram
     std::vector<std::string> written;
     try {
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "frame-%04zu.png", i + 1);
-            const std::string path = fresh + "/" + name;
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0) Failed(output.Folder + "/" + name, errno);
-            written.emplace_back(name);
+            std::array<char, 32> number{};
+            std::snprintf(number.data(), number.size(), "frame-%04zu.png", i + 1);
+            const std::string name(number.data());
+            const std::string shown = Inside(output.Folder, name);
+            const int fd = ::open(Inside(fresh, name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0) Failed(shown, errno);
+            written.push_back(name);
             try {
-                WriteAll(fd, frames[i], output.Folder + "/" + name);
+                WriteAll(fd, frames[i], shown);
             } catch (...) {
                 ::close(fd);
                 throw;
             }
-            if (::close(fd) != 0) Failed(output.Folder + "/" + name, errno);
+            if (::close(fd) != 0) Failed(shown, errno);
             if (progress) progress(i + 1, frames.size());
         }
         // The folder opens with its frames readable as any new folder would.
@@ -213,7 +227,7 @@ void WriteFrames(const FramesOutput& output, const std::vector<QByteArray>& fram
     }
     // `earlier` holds the earlier run's frames, and nothing else was there.
     for (const std::string& name : Entries(earlier)) {
-        if (IsFrameName(name)) ::unlink((earlier + "/" + name).c_str());
+        if (IsFrameName(name)) ::unlink(Inside(earlier, name).c_str());
     }
     if (::rmdir(earlier.c_str()) != 0) {
         std::fprintf(stderr, "tovalesk-render: the earlier frames' folder %s was left: %s\n", earlier.c_str(),

@@ -72,9 +72,7 @@ QByteArray Png(const QImage& image) {
     return bytes;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     const Parsed<RenderOptions> parsed = ParseRenderArguments(arguments);
     if (const std::string* error = ErrorOf(parsed)) {
@@ -125,4 +123,19 @@ int main(int argc, char** argv) {
         Fail(ExitRuntimeError, std::string("run-time error: ") + error.what());
     }
     return ExitDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing but a shortage of memory throws past Run; it ends the tool as a
+    // run-time error does, with one line.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", "tovalesk-render", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unknown error\n", "tovalesk-render");
+    }
+    return tovalesk::ExitRuntimeError;
 }

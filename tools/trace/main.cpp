@@ -133,9 +133,7 @@ int Finish(Output& out, int status) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     const Parsed<TraceOptions> parsed = ParseTraceArguments(arguments);
     Output out;
@@ -166,4 +164,19 @@ int main(int argc, char** argv) {
         return Finish(out, ExitRuntimeError);
     }
     return Finish(out, ExitDone);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing but a shortage of memory throws past Run; it ends the tool as a
+    // run-time error does, with one line.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", "tovalesk-trace", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "%s: unknown error\n", "tovalesk-trace");
+    }
+    return tovalesk::ExitRuntimeError;
 }
