@@ -17,6 +17,9 @@ ROOT = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tests" / "support"))
 from tovalesk_test import Layout, XSession, load_rgb  # noqa: E402
 
+sys.path.insert(0, str(ROOT / "bench"))
+import startup_instructions  # noqa: E402
+
 BUILD = ROOT / "build-rel"
 QUICK = "--quick" in sys.argv
 rows = []
@@ -101,10 +104,22 @@ def main():
                 runs[kind].append(json.loads(out.stdout))
         time_of = {k: statistics.median(r["first_frame_ms"] for r in v) for k, v in runs.items()}
         rss_of = {k: statistics.median(r["peak_rss_kib"] for r in v) / 1024 for k, v in runs.items()}
-        row("start-up, exec to first frame (median)", f"{time_of['real']:.1f} ms", f"{time_of['bare']:.1f} ms",
-            f"{time_of['real'] / time_of['bare']:.2f}", "≤ 1.20", time_of["real"] / time_of["bare"] <= 1.20)
+        rounds = len(runs["real"])
+        row(f"start-up, exec to first frame (median of {rounds}, alternated)", f"{time_of['real']:.1f} ms",
+            f"{time_of['bare']:.1f} ms", f"{time_of['real'] / time_of['bare']:.2f}", "≤ 1.10",
+            time_of["real"] / time_of["bare"] <= 1.10)
         row("start-up, peak resident memory (median)", f"{rss_of['real']:.1f} MiB", f"{rss_of['bare']:.1f} MiB",
-            f"{rss_of['real'] / rss_of['bare']:.2f}", "≤ 1.15", rss_of["real"] / rss_of["bare"] <= 1.15)
+            f"{rss_of['real'] / rss_of['bare']:.2f}", "≤ 1.09", rss_of["real"] / rss_of["bare"] <= 1.09)
+        # Instructions do not depend on the machine's load: counted once each.
+        counted = {kind: startup_instructions.count(str(path), env) for kind, path in
+                   (("real", BUILD / "window" / "tovalesk"), ("bare", BUILD / "bench" / "bare_window"))}
+        ratio = counted["real"]["instructions"] / counted["bare"]["instructions"]
+        row("start-up, instructions to the first frame, all threads", f"{counted['real']['instructions'] / 1e6:.1f} M",
+            f"{counted['bare']['instructions'] / 1e6:.1f} M", f"{ratio:.3f}", "≤ 1.10", ratio <= 1.10)
+        main_ratio = counted["real"]["main_thread"] / counted["bare"]["main_thread"]
+        row("start-up, instructions in the main thread", f"{counted['real']['main_thread'] / 1e6:.1f} M "
+            f"({counted['real']['main_thread'] / counted['real']['instructions'] * 100:.0f} %)",
+            f"{counted['bare']['main_thread'] / 1e6:.1f} M", f"{main_ratio:.3f}", "", True)
 
         program = subprocess.Popen([str(BUILD / "window" / "tovalesk")], env=env, stderr=subprocess.DEVNULL)
         time.sleep(1.0)

@@ -2,6 +2,7 @@
 #include "DesignFont.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <cstdio>
 
 #include "Layout.h"
@@ -12,8 +13,11 @@ namespace tovalesk {
 QFont DesignFont() {
     const QString face = QString::fromUtf8(Form.FontFamily);
     const QString twin = QString::fromUtf8(Form.FontSubstitute);
-    const bool hasFace = QFontDatabase::hasFamily(face);
-    if (!hasFace && !QFontDatabase::hasFamily(twin)) {
+    // The list of installed families answers for a real family; hasFamily
+    // would first run an alias lookup over the whole font configuration.
+    const QStringList families = QFontDatabase::families();
+    const bool hasFace = families.contains(face, Qt::CaseInsensitive);
+    if (!hasFace && !families.contains(twin, Qt::CaseInsensitive)) {
         // Another face takes their place, with other letter widths: said
         // once, with the package that brings the twin.
         static const bool warned = [] {
@@ -22,10 +26,17 @@ QFont DesignFont() {
         }();
         (void)warned;
     }
-    QFont font(hasFace ? face : twin);
+    const QString family = hasFace ? face : twin;
+    QFont font(family);
     font.setPixelSize(Form.FontPoints * 96 / 72);
     font.setWeight(QFont::Normal);
-    font.setStyleStrategy(QFont::PreferMatch);
+    // Every text of the design is Cyrillic or Latin, digits and punctuation:
+    // a face that covers both needs no other face merged in for a missing
+    // character, and the machinery for that is not set up.
+    const QList<QFontDatabase::WritingSystem> covered = QFontDatabase::writingSystems(family);
+    const bool coversAll = covered.contains(QFontDatabase::Cyrillic) && covered.contains(QFontDatabase::Latin);
+    font.setStyleStrategy(coversAll ? QFont::StyleStrategy(QFont::PreferMatch | QFont::NoFontMerging)
+                                    : QFont::PreferMatch);
     return font;
 }
 

@@ -44,8 +44,19 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 
 void TextBox::SetText(const QString& text) {
     text_ = text;
+    laidOut_ = false;
+    if (isVisible()) LayOut();
+}
+
+void TextBox::showEvent(QShowEvent* event) {
+    if (!laidOut_) LayOut();
+    QPlainTextEdit::showEvent(event);
+}
+
+void TextBox::LayOut() {
+    laidOut_ = true;
     // A CR LF pair starts a new line; the document has one line per pair.
-    QString shown = text;
+    QString shown = text_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Straight into the document: the text box's own setter would also
     // scroll to the cursor, which lays the text out once more.

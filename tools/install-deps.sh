@@ -13,7 +13,7 @@ run=(
 test=(
   "${run[@]}"
   python3 procps python3-pil python3-numpy libwebp-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev libxcb-shm0-dev
   xvfb xdotool x11-utils openbox strace weston qt6-wayland
   clang-tidy cppcheck clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev

@@ -3,8 +3,8 @@
 writes it at every size it is needed in:
 - 32 x 32 pixels in 256 colours, the design's icon: resources/tovalesk.ico
   (8 bits per pixel), resources/tovalesk.png (indexed colour) and
-  resources/tovalesk.xpm (the window's own copy: Qt reads XPM without
-  consulting any image plugin);
+  resources/TovaleskIcon.h (the window's own copy, as pixels: nothing has to
+  be parsed or decoded at start);
 - resources/icons/tovalesk.svg, the same picture as vectors, and
   resources/icons/tovalesk-N.png at 48, 64, 128 and 256 pixels, for
   launchers and software centres.
@@ -113,20 +113,17 @@ def ico():
     return directory + image
 
 
-def xpm():
-    used = sorted({p for row in pixels for p in row})
-    chars = "".join(chr(c) for c in range(35, 127) if chr(c) not in '"\\')
-    code = {p: chars[i // len(chars)] + chars[i % len(chars)] for i, p in enumerate(used)}
-    lines = [f"{SIZE} {SIZE} {len(used)} 2"]
-    lines += [f"{code[p]} c #{p[0]:02X}{p[1]:02X}{p[2]:02X}" for p in used]
-    lines += ["".join(code[p] for p in row) for row in pixels]
-    body = ",\n".join('"' + line + '"' for line in lines)
-    return ("/* XPM */\n// The program's icon, drawn by tools/make-icon.py.\n"
-            "static const char* const tovalesk_xpm[] = {\n" + body + "};\n")
+def header():
+    rows = ",\n".join("    " + ", ".join(f"0xFF{r:02X}{g:02X}{b:02X}" for r, g, b in row) for row in pixels)
+    return ("// The program's icon as 32-bit pixels, row after row, drawn by tools/make-icon.py.\n"
+            "#pragma once\n\n#include <cstdint>\n\nnamespace tovalesk {\n\n"
+            f"inline constexpr int TovaleskIconSize = {SIZE};\n"
+            f"alignas(16) inline constexpr std::uint32_t TovaleskIcon[{SIZE} * {SIZE}] = {{\n{rows}}};\n\n"
+            "}  // namespace tovalesk\n")
 
 
 (OUT / "tovalesk.png").write_bytes(png())
-(OUT / "tovalesk.xpm").write_text(xpm())
+(OUT / "TovaleskIcon.h").write_text(header())
 (OUT / "tovalesk.ico").write_bytes(ico())
 (OUT / "icons").mkdir(exist_ok=True)
 (OUT / "icons" / "tovalesk.svg").write_text(svg())

@@ -5,9 +5,12 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 #include <vector>
 
 #include "Accessibility.h"
+#include "DesignFont.h"
 #include "ExitStatus.h"
 #include "Messages.h"
 #include "RuntimeErrorReport.h"
@@ -45,6 +48,13 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
 }  // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    // The font configuration (reading and parsing its XML files) is the
+    // largest single cost of a start, and nothing before the design font
+    // needs it: it is read on a thread of its own while the toolkit connects
+    // to the display, and waited for before the first font. This thread runs
+    // fontconfig alone, no Qt code; fontconfig makes its configuration once,
+    // whichever thread asks first.
+    std::thread fontConfiguration([] { FcInit(); });
     previousHandler = qInstallMessageHandler(HoldWhileStarting);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -57,7 +67,12 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
         }
     }
     held.clear();
+    fontConfiguration.join();
     ConfigureApplication(*app);
+    // The design's font is every widget's font from the first one on: a
+    // widget made before would lay out its empty contents in the default
+    // font first, with a font engine of its own that is never drawn.
+    QApplication::setFont(DesignFont());
     return app;
 }
 

@@ -3,8 +3,11 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QResource>
+#include <QtEndian>
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -16,17 +19,33 @@
 #include "RuntimeErrorReport.h"
 #include "Traversal.h"
 #include "TwipsGeometry.h"
-#include "tovalesk.xpm"
+#include "TovaleskIcon.h"
 
 namespace tovalesk {
 namespace {
 
 QColor ToColor(Rgb rgb) { return {rgb.Red, rgb.Green, rgb.Blue}; }
 
-// The suffix leads Qt straight to its JPEG plugin; naming a format instead
-// would have it load every image plugin until one accepts.
-QString PicturePath(PictureName name) {
-    return name == PictureName::Base ? QStringLiteral(":/tovalesk/base.jpg") : QStringLiteral(":/tovalesk/second.jpg");
+// A photograph as the build decoded it: the pixels are read in place from
+// the program's resources, so no image plugin is loaded and nothing decoded
+// at start. An image that is painted on copies them first.
+QImage EmbeddedPicture(PictureName name) {
+    const QResource resource(name == PictureName::Base ? QStringLiteral(":/tovalesk/base.rgb32")
+                                                       : QStringLiteral(":/tovalesk/second.rgb32"));
+    constexpr qint64 HeaderBytes = 16;  // "TOVRGB32", the width, the height
+    const uchar* data = resource.data();
+    if (!data || resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < HeaderBytes ||
+        std::memcmp(data, "TOVRGB32", 8) != 0) {
+        return {};
+    }
+    const auto width = int(qFromLittleEndian<quint32>(data + 8));
+    const auto height = int(qFromLittleEndian<quint32>(data + 12));
+    if (width <= 0 || height <= 0 || resource.size() != HeaderBytes + qint64(width) * height * 4) return {};
+    const uchar* pixels = data + HeaderBytes;
+    const QImage image(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGB32);
+    // Rows of 32-bit pixels are read whole; where the resource does not lie
+    // on a 4-byte boundary, the pixels are copied once to one that does.
+    return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? image : image.copy();
 }
 
 void SetBackColor(QWidget* widget, std::optional<Rgb> color) {
@@ -44,9 +63,9 @@ TovaleskWindow::TovaleskWindow(const QString& webAddress) {
     InstallAccessibility();
     setObjectName(QString::fromUtf8(Form.Name));
     setWindowTitle(webAddress + QLatin1Char(' ') + QString::fromUtf8(Form.CaptionTitle));
-    // The icon is XPM, which Qt reads itself without asking every image
-    // plugin whether it knows the format.
-    setWindowIcon(QIcon(QPixmap(static_cast<const char* const*>(tovalesk_xpm))));
+    // The icon is ready pixels: nothing is parsed or decoded for it.
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(TovaleskIcon), TovaleskIconSize,
+                                                  TovaleskIconSize, QImage::Format_RGB32))));
     SetBackColor(this, Form.BackColor);
     // Fixed single border: the client area keeps its size, and the title bar
     // offers no maximise button, since there is nothing to maximise to.
@@ -71,20 +90,6 @@ void TovaleskWindow::BuildControls() {
     const std::map<std::string_view, PictureBox**> pictureBoxes{
         {"Picture1", &picture1_}, {"Picture2", &picture2_}, {"Picture3", &picture3_}};
     std::vector<std::pair<int, QWidget*>> tabOrder;
-    // Each photograph is decoded once, and boxes that show the same one share
-    // its pixels. A hidden box's picture that no shown box needs is decoded
-    // when it is first used, not before the window first appears.
-    std::map<PictureName, QImage> decoded;
-    const auto assignPicture = [&decoded](PictureBox& box, const ControlRow& row) {
-        auto found = decoded.find(row.Picture);
-        if (found != decoded.end()) {
-            box.SetPicture(found->second);
-        } else if (row.Visible) {
-            box.SetPicture(decoded.emplace(row.Picture, QImage(PicturePath(row.Picture))).first->second);
-        } else {
-            box.SetPictureFile(PicturePath(row.Picture));
-        }
-    };
     option1_ = new OptionButtonArray(this);
 
     for (const ControlRow& row : Controls) {
@@ -105,7 +110,7 @@ void TovaleskWindow::BuildControls() {
             }
             case ControlKind::PictureBox: {
                 auto* box = new PictureBox(parent);
-                assignPicture(*box, row);
+                box->SetPicture(EmbeddedPicture(row.Picture));
                 if (box->AutoSize()) {
                     box->move(geometry.topLeft());  // AutoSize: the picture gives the size
                 } else {

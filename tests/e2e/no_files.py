@@ -5,6 +5,7 @@ renames or removes nothing, and opens no file of the project's (its pictures
 and texts are inside the binary).
 
 usage: no_files.py PROGRAM PROJECT_ROOT"""
+import glob
 import os
 import re
 import subprocess
@@ -23,7 +24,8 @@ with XSession(window_manager=False) as X, tempfile.TemporaryDirectory() as runti
     # Qt would make itself one in /tmp, which is the toolkit's doing, not ours.
     env = dict(X.env, XDG_RUNTIME_DIR=runtime)
     os.chmod(runtime, 0o700)
-    traced = subprocess.Popen(["strace", "-f", "-qq", "-o", log, "-e",
+    # One log a thread, so that no call is split across lines by another's.
+    traced = subprocess.Popen(["strace", "-ff", "-qq", "-o", log, "-e",
                                "trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,"
                                "unlinkat,truncate,link,linkat,symlink,symlinkat",
                                program], env=env, stderr=subprocess.DEVNULL)
@@ -39,7 +41,7 @@ with XSession(window_manager=False) as X, tempfile.TemporaryDirectory() as runti
     for child in children:
         os.kill(int(child), 15)
     traced.wait(timeout=20)
-    calls = open(log).read().splitlines()
+    calls = [line for path in glob.glob(log + ".*") for line in open(path).read().splitlines()]
 
 writes = [c for c in calls if re.search(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC", c) and '"/dev/null"' not in c]
 # A call that failed (an existing folder, say) changed nothing.

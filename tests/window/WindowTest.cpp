@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResource>
 
 #include "Application.h"
 #include "Layout.h"
@@ -199,6 +200,10 @@ private slots:
         QCOMPARE(window_->Picture1().Shown(), base_);
         QCOMPARE(window_->Picture3().Picture(), base_);
         QCOMPARE(window_->Picture2().Picture(), second_);
+        // The pixels the build decoded are the ones Qt decodes from the
+        // photographs, and the boxes read them in place, copying nothing.
+        const QResource secondPixels(QStringLiteral(":/tovalesk/second.rgb32"));
+        QCOMPARE(window_->Picture2().Picture().constBits(), secondPixels.data() + 16);
         QCOMPARE(window_->State().SourceWidth, 4170.0F);
         QCOMPARE(window_->State().SourceHeight, 3135.0F);
         QCOMPARE(window_->State().RevealWidth.Value(), 100);
@@ -268,6 +273,10 @@ private slots:
         }
         QCOMPARE(window_->Picture3().Picture(), base_);
         QCOMPARE(window_->Picture2().Picture(), second_);
+        // The pixels the build decoded are the ones Qt decodes from the
+        // photographs, and the boxes read them in place, copying nothing.
+        const QResource secondPixels(QStringLiteral(":/tovalesk/second.rgb32"));
+        QCOMPARE(window_->Picture2().Picture().constBits(), secondPixels.data() + 16);
     }
 
     void coveringAndUncoveringKeepsWhatWasPainted() {
