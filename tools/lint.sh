@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 
 sources='(engine|pixels|doubles|design|toolkit|window|tools|bench|tests)/.*\.cpp$'
-run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/$sources" > "$build/clang-tidy.log" 2>&1 || {
+# The build's compiler is GCC; a GCC-only warning option means nothing to clang.
+run-clang-tidy -p "$build" -quiet -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option "$PWD/$sources" > "$build/clang-tidy.log" 2>&1 || {
   grep -E '(warning|error):' "$build/clang-tidy.log" | sort -u
   echo "clang-tidy: findings above (whole log in $build/clang-tidy.log)"
   exit 1
