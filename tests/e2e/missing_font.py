@@ -5,6 +5,7 @@ says nothing of the kind. Run on the offscreen platform, each case with a
 font configuration of its own.
 
 usage: missing_font.py PROGRAM"""
+import glob
 import os
 import subprocess
 import sys
@@ -13,10 +14,17 @@ import time
 
 from tovalesk_test import Checks
 
+SKIP = 77
 program = sys.argv[1]
 check = Checks()
-CASES = [("only DejaVu fonts", ["/usr/share/fonts/truetype/dejavu"], 1),
-         ("Liberation fonts too", ["/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/liberation2"], 0)]
+# The machine's fonts but Times New Roman and Liberation, then with Liberation.
+others = [folder for folder in glob.glob("/usr/share/fonts/truetype/*")
+          if "liberation" not in folder and "msttcorefonts" not in folder]
+liberation = "/usr/share/fonts/truetype/liberation2"
+if not others or not os.path.isdir(liberation):
+    print("no font folder but Liberation's, or no Liberation: skipped")
+    sys.exit(SKIP)
+CASES = [("other fonts only", others, 1), ("Liberation fonts too", [*others, liberation], 0)]
 for name, folders, warnings in CASES:
     with tempfile.TemporaryDirectory() as work:
         config = os.path.join(work, "fonts.conf")
