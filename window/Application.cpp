@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "Accessibility.h"
 #include "DesignFont.h"
 #include "ExitStatus.h"
 #include "Messages.h"
@@ -89,7 +88,6 @@ void ConfigureApplication(QCoreApplication& app) {
     } else {
         delete translator;
     }
-    InstallAccessibility();
 }
 
 int RunWindow(TovaleskWindow& window) {

@@ -16,8 +16,9 @@ namespace tovalesk {
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 // What the program sets on a started application: the id of its desktop
-// entry, Qt's own texts in Bulgarian, the accessible interfaces of its
-// controls. StartApplication does this; tests that start Qt themselves call it.
+// entry and Qt's own texts in Bulgarian. (The window installs the accessible
+// interfaces of its controls itself.) StartApplication does this; tests that
+// start Qt themselves call it.
 void ConfigureApplication(QCoreApplication& app);
 
 // Shows the window and delivers events until it is closed. A run-time error

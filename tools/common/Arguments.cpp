@@ -76,7 +76,8 @@ Parsed<SourceSize> ParseSource(std::string_view text) {
         const auto number = DecimalNumber<float>(part);
         if (!number) return prefix + "the " + name + " is not a number";
         if (!std::isfinite(*number) || !(*number > 0.0F) || *number > LargestSource) {
-            return prefix + "the " + name + " must be above 0 and at most 1000000 twips";
+            return prefix + "the " + name + " must be above 0 and at most " +
+                   std::to_string(static_cast<long>(LargestSource)) + " twips";
         }
         *value = *number;
     }
