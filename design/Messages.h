@@ -13,6 +13,17 @@ inline constexpr std::string_view RuntimeErrorPrefix = "Грешка по вре
 inline constexpr std::string_view UnknownErrorText = "неизвестна грешка";
 inline constexpr std::string_view ProgramWillClose = "Програмата ще бъде затворена.";
 
+// What the page says after a run-time error, below the error's line: a page
+// cannot close itself, so it stops and says how to start again.
+inline constexpr std::string_view PageStoppedText = "Страницата спря. Презаредете я, за да започнете отначало.";
+
+// What the page says when it is opened as a file: a browser loads the
+// engine only from a web server.
+inline constexpr std::string_view PageFromFileText =
+    "Тази страница не работи, отворена като файл: браузърът зарежда програмата (WebAssembly) само от уеб сървър. "
+    "Сложете папката на уеб сървър или я пуснете с „bash tools/web.sh serve“ и отворете адреса, който командата "
+    "покаже.";
+
 // The one line of a program started where no display can be reached.
 inline constexpr std::string_view NoDisplayLine =
     "Tovalesk: няма достъпен екран, на който да се отвори прозорецът (no display to open the window on)";

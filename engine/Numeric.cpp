@@ -1,24 +1,101 @@
 // Checked arithmetic of the counters.
 #include "Numeric.h"
 
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <version>
 
 #include "RuntimeError.h"
 
+// Where the library has floating-point to_chars and the machine has status
+// flags, the engine uses them; elsewhere it uses the portable forms, which a
+// native test holds against the library and the hardware.
+#if defined(__cpp_lib_to_chars)
+#define TOVALESK_NATIVE_TO_CHARS 1
+#else
+#define TOVALESK_NATIVE_TO_CHARS 0
+#endif
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
+#define TOVALESK_NATIVE_FLOAT_STATUS 1
+#else
+#define TOVALESK_NATIVE_FLOAT_STATUS 0
+#endif
+
 namespace tovalesk {
+namespace portable {
+
+std::string ShortestText(double value) {
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    // The fewest significant digits that read back as the same number.
+    std::array<char, 40> scientific{};
+    int digits = 1;
+    for (; digits < 17; ++digits) {
+        std::snprintf(scientific.data(), scientific.size(), "%.*e", digits - 1, value);
+        if (std::strtod(scientific.data(), nullptr) == value) break;
+    }
+    if (digits == 17) std::snprintf(scientific.data(), scientific.size(), "%.16e", value);
+    const std::string science = scientific.data();
+    const std::size_t e = science.find('e');
+    const int exponent = std::atoi(science.c_str() + e + 1);
+    // The same digits written out in fixed form. A whole number is written
+    // exactly, as the library does: as many digits, not padded with zeros.
+    const bool negative = science.front() == '-';
+    std::string mantissa = science.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    std::string fixed = negative ? "-" : "";
+    if (exponent >= digits - 1) {
+        std::array<char, 400> whole{};
+        std::snprintf(whole.data(), whole.size(), "%.0f", value);
+        fixed = whole.data();
+    } else if (exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(exponent + 1);
+        fixed += mantissa.substr(0, whole) + "." + mantissa.substr(whole);
+    } else {
+        fixed += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    }
+    return fixed.size() <= science.size() ? fixed : science;
+}
+
+namespace {
+
+// A signalling NaN has the quiet bit, the top bit of the fraction, clear.
+bool IsSignalling(double value) {
+    constexpr std::uint64_t QuietBit = std::uint64_t{1} << 51;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);  // the browser's library has no std::bit_cast
+    return std::isnan(value) && (bits & QuietBit) == 0;
+}
+
+}  // namespace
+
+bool AdditionFaults(double a, double b, double sum) {
+    const bool invalid = IsSignalling(a) || IsSignalling(b) || (std::isnan(sum) && !std::isnan(a) && !std::isnan(b));
+    const bool overflow = std::isinf(sum) && std::isfinite(a) && std::isfinite(b);
+    return invalid || overflow;
+}
+
+}  // namespace portable
+
 namespace {
 
 // The shortest text that reads back as the same number.
 std::string Text(double value) {
+#if TOVALESK_NATIVE_TO_CHARS
     std::array<char, 32> text{};
     const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
     return std::string(text.data(), result.ptr);
+#else
+    return portable::ShortestText(value);
+#endif
 }
 
 }  // namespace
@@ -34,12 +111,19 @@ std::int16_t AddInteger16(std::int16_t value, std::int16_t addend) {
 }
 
 double AddDoubleChecked(double a, double b) {
+#if TOVALESK_NATIVE_FLOAT_STATUS
     std::feclearexcept(FE_ALL_EXCEPT);
+#endif
     // Volatile keeps the compiler from folding the addition away from the test.
     volatile double left = a;
     volatile double right = b;
     const double sum = left + right;
-    if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
+#if TOVALESK_NATIVE_FLOAT_STATUS
+    const bool faults = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0;
+#else
+    const bool faults = portable::AdditionFaults(a, b, sum);
+#endif
+    if (faults) {
         throw RuntimeError(RuntimeErrorKind::FloatingPoint, "Floating-point error in " + Text(a) + " + " + Text(b));
     }
     return sum;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tovalesk {
 
@@ -18,4 +19,22 @@ double AddDoubleChecked(double a, double b);
 // it lies outside -32768 to 32767 or the value is not a number.
 std::int16_t ToInteger16(double value);
 
+// The forms of the above for a C++ library without floating-point to_chars or
+// a machine without floating-point status flags (WebAssembly has neither).
+// Always built, so that a native build can hold them against the library's
+// own answers; used only where the library or the machine lacks them.
+namespace portable {
+
+// The shortest decimal text that reads back as the same number, in the form
+// std::to_chars gives it without a format: fixed or scientific, whichever is
+// shorter, fixed on a tie; "nan", "-nan", "inf" and "-inf" for the rest.
+std::string ShortestText(double value);
+
+// Whether the addition a + b = sum raised a status flag that counts as a
+// fault: invalid (a signalling NaN operand, or infinities of opposite signs)
+// or overflow (finite operands, an infinite sum). A division by zero cannot
+// come from an addition. A quiet NaN operand raises nothing, as on hardware.
+bool AdditionFaults(double a, double b, double sum);
+
+}  // namespace portable
 }  // namespace tovalesk

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, what this machine lacks of a set of packages:
 #   tools/install-deps.sh run    what building and running the program needs
-#   tools/install-deps.sh test   that, and everything the tests, the companion
-#                                tools, the linters and the benchmarks need
+#   tools/install-deps.sh web    what building the page needs (tools/web.sh)
+#   tools/install-deps.sh test   all that, and everything the tests, the
+#                                companion tools, the linters and the
+#                                benchmarks need, the browser included
 # Safe to run again: installed packages are left alone.
 set -euo pipefail
 
@@ -10,8 +12,9 @@ run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n
 )
+web=(cmake ninja-build g++ emscripten)
 test=(
-  "${run[@]}"
+  "${run[@]}" emscripten chromium
   python3 procps python3-pil python3-numpy libwebp-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev libxcb-shm0-dev
   xvfb xdotool x11-utils openbox strace weston qt6-wayland
@@ -21,8 +24,9 @@ test=(
 
 case "${1:-test}" in
   run) packages=("${run[@]}") ;;
+  web) packages=("${web[@]}") ;;
   test) packages=("${test[@]}") ;;
-  *) echo "usage: tools/install-deps.sh [run|test]" >&2; exit 2 ;;
+  *) echo "usage: tools/install-deps.sh [run|web|test]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -38,4 +42,11 @@ if ((${#missing[@]})); then
   [[ $(id -u) -eq 0 ]] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The browser tests run under Node.js with npm; Debian's, where the machine has none.
+if [[ ${1:-test} == test ]] && ! command -v npm >/dev/null; then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends nodejs npm >/dev/null
 fi

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The page: the same window in a browser, on the engine compiled to WebAssembly.
+#   tools/web.sh build         writes the static site to build-web/site/
+#   tools/web.sh serve [PORT]  serves it on http://127.0.0.1:PORT/ (8080)
+# The build installs Debian's emscripten if it is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+site=build-web/site
+
+build() {
+  bash tools/install-deps.sh web
+  # emscripten's optimiser needs Debian's Node.js modules, also where the
+  # node on PATH is not Debian's own.
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  local jobs
+  jobs=$(nproc)
+
+  # The page's HTML is written from the design by a small native program.
+  cmake -S . -B build-web/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVALESK_WITH_QT=OFF \
+    -DTOVALESK_TESTS=OFF -DTOVALESK_BENCHMARKS=OFF -DTOVALESK_COMPANION=OFF -DTOVALESK_HARDEN=OFF >/dev/null
+  cmake --build build-web/host -j "$jobs" --target tovalesk-webpage
+
+  emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build-web/wasm -j "$jobs"
+
+  local staging="$site.new"
+  rm -rf "$staging"
+  mkdir -p "$staging"
+  build-web/host/tools/tovalesk-webpage "$staging/index.html"
+  cp web/tovalesk.js build-web/wasm/web/tovalesk-engine.mjs build-web/wasm/web/tovalesk-engine.wasm "$staging/"
+  cp resources/base.jpg resources/second.jpg resources/PICTURES.md "$staging/"
+  cp resources/tovalesk.png "$staging/tovalesk.png"
+  rm -rf "$site"
+  mv "$staging" "$site"
+  echo "the site is in $site/: $(du -sb "$site" | cut -f1) bytes"
+}
+
+case "${1:-}" in
+  build) build ;;
+  serve)
+    [[ -f $site/index.html ]] || build
+    exec python3 tools/serve-site.py "$site" "${2:-8080}"
+    ;;
+  *) echo "usage: tools/web.sh build | serve [PORT]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,158 @@
+// The page's binding: the toolkit operations the engine calls, carried out on
+// the page's canvas, its option buttons and a timer. Every rule, every
+// rectangle and every pixel edge is the engine's (tovalesk-engine.wasm); this
+// module only draws what it is told and passes the clicks and ticks on.
+import createTovaleskEngine from "./tovalesk-engine.mjs";
+
+const form = document.getElementById("Tovalesk");
+const canvas = document.getElementById("Picture1");
+const options = Array.from(document.querySelectorAll('input[name="Option1"]'));
+const errorReport = document.getElementById("RuntimeError");
+const intervalMs = Number(form.dataset.stepIntervalMs);
+
+// The canvas keeps what was painted until a picture is assigned to it.
+const context = canvas.getContext("2d", { alpha: false });
+context.imageSmoothingEnabled = false;
+
+// A photograph decoded as its file's own pixels, with no colour conversion,
+// as the desktop program shows it.
+async function decodePicture(name) {
+  const response = await fetch(new URL(name, document.baseURI));
+  if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+  return createImageBitmap(await response.blob(), {
+    colorSpaceConversion: "none",
+    premultiplyAlpha: "none",
+  });
+}
+
+// Ticks every interval from the moment it is enabled, each one scheduled from
+// that start, so that late timers do not add up. A tick that was missed (a
+// hidden page is throttled, a busy one late) is dropped, not made up: the run
+// goes on one tick at a time. Enabling a running timer keeps its phase.
+class StepTimer {
+  constructor(interval, onTick) {
+    this.interval = interval;
+    this.onTick = onTick;
+    this.running = false;
+    this.handle = undefined;
+  }
+
+  enable() {
+    if (this.running) return;
+    this.running = true;
+    this.start = performance.now();
+    this.next = 1;
+    this.schedule();
+  }
+
+  disable() {
+    this.running = false;
+    clearTimeout(this.handle);
+    this.handle = undefined;
+  }
+
+  schedule() {
+    const due = this.start + this.next * this.interval;
+    this.handle = setTimeout(() => this.fire(), Math.max(0, due - performance.now()));
+  }
+
+  fire() {
+    this.handle = undefined;
+    if (!this.running) return;
+    const now = performance.now();
+    // A timer may wake a fraction of a millisecond early; it waits the rest.
+    if (now < this.start + this.next * this.interval) {
+      this.schedule();
+      return;
+    }
+    this.next = Math.floor((now - this.start) / this.interval) + 1;
+    this.onTick();
+    if (this.running && this.handle === undefined) this.schedule();
+  }
+}
+
+let engine;
+let base;
+let second;
+let stopped = false;
+const timer = new StepTimer(intervalMs, () => report(engine._Timer1_Timer()));
+
+const operations = {
+  paintSecondPicture(x, y, width, height) {
+    context.drawImage(second, x, y, width, height, x, y, width, height);
+  },
+  enableTimer() {
+    timer.enable();
+  },
+  disableTimer() {
+    timer.disable();
+  },
+  restoreCanvas() {
+    context.drawImage(base, 0, 0);
+  },
+  deselectOption(index) {
+    const option = options[index];
+    if (!option) throw new Error(`no option button ${index}`);
+    option.checked = false;
+  },
+};
+
+// What the engine calls: 0 when the operation is done; otherwise 1, with the
+// reason where the engine reads it.
+const toolkit = {
+  failure: "",
+  call(name, ...args) {
+    try {
+      operations[name](...args);
+      return 0;
+    } catch (error) {
+      this.failure = error instanceof Error ? error.message : String(error);
+      return 1;
+    }
+  },
+};
+
+// A run-time error ends the program's work: the timer stops, the page shows
+// one message with the error's text and takes no more input.
+function report(result) {
+  if (result === 0) return;
+  const text = engine ? engine.UTF8ToString(engine._RuntimeErrorText()) : "";
+  stop(text);
+}
+
+function stop(text) {
+  if (stopped) return;
+  stopped = true;
+  timer.disable();
+  form.inert = true;
+  document.getElementById("RuntimeErrorLine").textContent =
+    errorReport.dataset.prefix + (text || errorReport.dataset.unknown);
+  errorReport.hidden = false;
+  errorReport.focus();
+  console.error(text);
+}
+
+// A click before the engine is ready waits for it, in order.
+const waiting = [];
+function click(index) {
+  if (stopped) return;
+  if (!engine) {
+    waiting.push(index);
+    return;
+  }
+  report(engine._Option1_Click(index));
+}
+options.forEach((option, index) => option.addEventListener("click", () => click(index)));
+
+async function load() {
+  const engineReady = createTovaleskEngine({ tovaleskToolkit: toolkit });
+  const secondReady = decodePicture("second.jpg");
+  base = await decodePicture("base.jpg");
+  context.drawImage(base, 0, 0);
+  [second, engine] = await Promise.all([secondReady, engineReady]);
+  engine._Form_Load();
+  form.dataset.ready = "";
+  for (const index of waiting.splice(0)) click(index);
+}
+
+load().catch((error) => stop(error instanceof Error ? error.message : String(error)));
