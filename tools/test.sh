@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in an ordinary (hardened)
-# build, then the whole suite again, the real program end to end included,
+# Builds everything and runs every test: the page in a real browser, once in
+# an ordinary (hardened) build, then the whole suite again, the real program end to end included,
 # with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer;
 # clang-tidy and cppcheck in between; last, the command-line fuzzers, built
 # with clang, each for a bounded time.
@@ -10,8 +10,12 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
 
 jobs=$(nproc)
+# The page first: its tests in the build below run it in Chromium, driven by
+# the puppeteer-core that the lock file pins.
+bash tools/web.sh build
+npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOVALESK_TESTS=ON -DTOVALESK_BENCHMARKS=ON -DTOVALESK_COMPANION=ON
+  -DTOVALESK_TESTS=ON -DTOVALESK_BENCHMARKS=ON -DTOVALESK_COMPANION=ON -DTOVALESK_WEB_BUILD="$PWD/build-web"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 bash tools/lint.sh build

@@ -111,8 +111,10 @@ std::string Controls() {
     for (const ControlRow& row : tovalesk::Controls) {
         if (row.Visible && row.Container == Form.Name && row.Kind != ControlKind::Timer) rows.push_back(&row);
     }
+    // The title is read first; it takes no focus, so it changes no tab order.
+    const auto order = [](const ControlRow* row) { return row->Kind == ControlKind::Label ? -1 : row->TabIndex; };
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const ControlRow* a, const ControlRow* b) { return a->TabIndex < b->TabIndex; });
+                     [&order](const ControlRow* a, const ControlRow* b) { return order(a) < order(b); });
     std::ostringstream out;
     for (const ControlRow* row : rows) {
         const std::string id = Id(*row);

@@ -1,0 +1,446 @@
+// The page in a real browser: Debian's Chromium, headless, driven by
+// puppeteer-core over a local server. What the canvas shows is held against
+// what the native build paints: tovalesk-render's frames of the same clicks
+// and ticks, and the base picture as Qt decodes it at build time.
+//
+// Environment: TOVALESK_SITE (the built site), TOVALESK_FAULT_ENGINE (the
+// folder with the fault build's tovalesk-engine-fault.mjs/.wasm),
+// TOVALESK_RENDER (the native tovalesk-render), TOVALESK_LAYOUT (the window's
+// geometry), TOVALESK_BASE_PIXELS (Qt's decode of the base picture),
+// TOVALESK_WEB_ADDRESS (the caption's first part).
+import assert from "node:assert/strict";
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, beforeEach, describe, test } from "node:test";
+import puppeteer from "puppeteer-core";
+
+const env = (name) => {
+  const value = process.env[name];
+  assert.ok(value, `${name} is not set`);
+  return value;
+};
+const layout = JSON.parse(readFileSync(env("TOVALESK_LAYOUT"), "utf8"));
+const tickMs = layout.tick_ms;
+const scratch = mkdtempSync(join(tmpdir(), "tovalesk-web-"));
+
+let server;
+let siteUrl;
+let browser;
+let hasher;
+
+// The site over HTTP on a free port of 127.0.0.1.
+function startServer() {
+  return new Promise((resolve, reject) => {
+    server = spawn("python3", [new URL("../../tools/serve-site.py", import.meta.url).pathname, env("TOVALESK_SITE"), "0"]);
+    server.stdout.once("data", (data) => resolve(String(data).trim()));
+    server.once("error", reject);
+  });
+}
+
+// A blank page that hashes pictures the way the page's canvas is sampled.
+const hashInPage = `async (pngs) => {
+  const hashes = [];
+  for (const png of pngs) {
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
+      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d", { alpha: false });
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const digest = await crypto.subtle.digest("SHA-256", data);
+    hashes.push(Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join(""));
+  }
+  return hashes;
+}`;
+
+// The canvases the native build paints for a run, hashed: index 0 is the
+// base picture before the first tick, index k the canvas after tick k (the
+// last one is the base picture again, after the reset).
+const expectedCache = new Map();
+async function expectedFrames(steps) {
+  const key = steps.join(" ");
+  if (expectedCache.has(key)) return expectedCache.get(key);
+  const out = join(scratch, `frames-${expectedCache.size}`);
+  execFileSync(env("TOVALESK_RENDER"), ["frames", ...steps, "--out", out]);
+  const files = readdirSync(out).filter((name) => name.endsWith(".png")).sort();
+  const pngs = files.map((name) => readFileSync(join(out, name)).toString("base64"));
+  const hashes = [baseHash, ...(await hasher.evaluate(`(${hashInPage})(${JSON.stringify(pngs)})`))];
+  rmSync(out, { recursive: true });
+  expectedCache.set(key, hashes);
+  return hashes;
+}
+
+// Qt's decode of the base picture, as the RGBA bytes a canvas gives, hashed.
+let baseHash;
+async function qtBaseHash() {
+  const file = readFileSync(env("TOVALESK_BASE_PIXELS"));
+  assert.equal(file.subarray(0, 8).toString("latin1"), "TOVRGB32");
+  const width = file.readUInt32LE(8);
+  const height = file.readUInt32LE(12);
+  const rgba = Buffer.alloc(width * height * 4);
+  for (let i = 0; i < width * height; i++) {
+    const pixel = file.readUInt32LE(16 + 4 * i);
+    rgba[4 * i] = (pixel >> 16) & 0xff;
+    rgba[4 * i + 1] = (pixel >> 8) & 0xff;
+    rgba[4 * i + 2] = pixel & 0xff;
+    rgba[4 * i + 3] = 0xff;
+  }
+  return (await import("node:crypto")).createHash("sha256").update(rgba).digest("hex");
+}
+
+async function openPage({ faultEngine = false } = {}) {
+  const page = await browser.newPage();
+  if (faultEngine) {
+    // The fault build in place of the engine, served under the engine's names.
+    await page.setRequestInterception(true);
+    const folder = env("TOVALESK_FAULT_ENGINE");
+    page.on("request", (request) => {
+      const url = new URL(request.url());
+      if (url.pathname.endsWith("/tovalesk-engine.wasm")) {
+        request.respond({ contentType: "application/wasm", body: readFileSync(join(folder, "tovalesk-engine-fault.wasm")) });
+      } else if (url.pathname.endsWith("/tovalesk-engine.mjs")) {
+        const code = readFileSync(join(folder, "tovalesk-engine-fault.mjs"), "utf8").replaceAll(
+          "tovalesk-engine-fault.wasm", "tovalesk-engine.wasm");
+        request.respond({ contentType: "text/javascript", body: code });
+      } else {
+        request.continue();
+      }
+    });
+  }
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(siteUrl, { waitUntil: "load" });
+  await page.waitForSelector("#Tovalesk[data-ready]");
+  page.errors = errors;
+  // Every click's time, as the page sees it.
+  await page.evaluate(() => {
+    window.clickTimes = [];
+    document.addEventListener("click", (event) => {
+      if (event.target.name === "Option1") window.clickTimes.push(performance.now());
+    }, true);
+  });
+  return page;
+}
+
+// Samples the canvas every few milliseconds until `until` holds or the time
+// is up: each sample is the canvas's hash, its time and the checked option.
+function startSampling(page, { maxMs, untilIdle = true }) {
+  return page.evaluate(async (maxMs, untilIdle) => {
+    const canvas = document.getElementById("Picture1");
+    const context = canvas.getContext("2d");
+    const options = Array.from(document.querySelectorAll('input[name="Option1"]'));
+    const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join("");
+    const samples = [];
+    const start = performance.now();
+    let moved = false;
+    for (;;) {
+      const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+      const checked = options.findIndex((option) => option.checked);
+      const now = performance.now();
+      samples.push({ time: now, hash: hex(await crypto.subtle.digest("SHA-256", data)), checked });
+      if (checked >= 0) moved = true;
+      if (untilIdle && moved && checked < 0) break;
+      if (now - start > maxMs) break;
+      await new Promise((resolve) => setTimeout(resolve, 4));
+    }
+    return samples;
+  }, maxMs, untilIdle);
+}
+
+// The middle of option button `index`, in the page's coordinates.
+async function optionPoint(page, index) {
+  return page.$eval(`label[for="Option1_${index}"]`, (label) => {
+    const box = label.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  });
+}
+
+async function clickOption(page, index) {
+  const { x, y } = await optionPoint(page, index);
+  await page.mouse.click(x, y);
+}
+
+// Each sample's frame in `frames`; the samples must never go backwards, and
+// once the base picture is back after the run, it stays.
+function framesOf(samples, frames) {
+  const last = frames.length - 1;
+  let at = 0;
+  return samples.map((sample, i) => {
+    let k = frames.indexOf(sample.hash, at);
+    if (k < 0 && sample.hash === frames[last]) k = last;
+    assert.ok(k >= 0, `sample ${i} is no canvas of the run at or after tick ${at}`);
+    // The base picture is both the start and the end: after a painted frame it is the end.
+    if (k === 0 && at > 0) k = last;
+    assert.ok(k >= at, `sample ${i} goes back from tick ${at} to ${k}`);
+    at = k;
+    return k;
+  });
+}
+
+before(async () => {
+  siteUrl = await startServer();
+  browser = await puppeteer.launch({
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu", "--window-size=800,600"],
+  });
+  // Hashing needs a secure context, as 127.0.0.1 is and a blank page is not.
+  hasher = await browser.newPage();
+  await hasher.goto(new URL("PICTURES.md", siteUrl).href);
+  baseHash = await qtBaseHash();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+describe("the page's design", () => {
+  test("every control sits at its twips / 15, the hidden ones are not there", async () => {
+    const page = await openPage();
+    const boxes = await page.evaluate(() => {
+      const origin = document.getElementById("Tovalesk").getBoundingClientRect();
+      const boxOf = (element) => {
+        if (!element) return null;
+        const box = element.getBoundingClientRect();
+        return { x: box.left - origin.left, y: box.top - origin.top, width: box.width, height: box.height };
+      };
+      const found = {};
+      for (const id of ["Label1", "Picture1", "Picture2", "Picture3", "Frame1", "Text1_0", "Text1_1", "Timer1"]) {
+        found[id] = boxOf(document.getElementById(id));
+      }
+      for (let i = 0; i < 11; i++) found[`Option1_${i}`] = boxOf(document.querySelector(`label[for="Option1_${i}"]`));
+      found.form = { width: origin.width, height: origin.height };
+      return found;
+    });
+    assert.deepEqual(boxes.form, { width: layout.client.width, height: layout.client.height });
+    for (const [name, control] of Object.entries(layout.controls)) {
+      const id = name.replace(/\((\d+)\)$/, "_$1");
+      if (!control.visible) {
+        assert.equal(boxes[id], null, `${name} is hidden and not in the page`);
+        continue;
+      }
+      assert.deepEqual(boxes[id], control.box, name);
+    }
+    await page.close();
+  });
+
+  test("the texts are the window's, in its font, with no line wrapped", async () => {
+    const page = await openPage();
+    const texts = await page.evaluate(() => {
+      const text = document.getElementById("Text1_0");
+      return {
+        lang: document.documentElement.lang,
+        title: document.title,
+        label: document.getElementById("Label1").textContent,
+        legend: document.querySelector("#Frame1 > legend").textContent,
+        options: Array.from(document.querySelectorAll("#Frame1 > label"), (label) => label.textContent),
+        radios: Array.from(document.querySelectorAll('input[type="radio"][name="Option1"]'), (radio) => radio.id),
+        task: text.value,
+        readOnly: text.readOnly,
+        fits: text.scrollWidth <= text.clientWidth,
+      };
+    });
+    assert.equal(texts.lang, "bg");
+    assert.equal(texts.title, `${env("TOVALESK_WEB_ADDRESS")} ${layout.caption_title}`);
+    assert.equal(texts.label, layout.controls.Label1.text);
+    assert.equal(texts.legend, layout.controls.Frame1.text);
+    assert.deepEqual(texts.options, Array.from({ length: 11 }, (_, i) => layout.controls[`Option1(${i})`].text));
+    assert.deepEqual(texts.radios, Array.from({ length: 11 }, (_, i) => `Option1_${i}`));
+    // CR LF pairs are line breaks; trailing and doubled spaces stay.
+    const task = layout.controls["Text1(0)"].text;
+    assert.equal(texts.task, task.replaceAll("\r\n", "\n"));
+    assert.equal(texts.task.split("\n").length - 1, 29);
+    assert.ok(texts.readOnly);
+    assert.ok(texts.fits, "a line of the task text is wider than the box");
+
+    // The font the browser really drew each text in.
+    const cdp = await page.createCDPSession();
+    await cdp.send("DOM.enable");
+    await cdp.send("CSS.enable");
+    const { root } = await cdp.send("DOM.getDocument");
+    for (const selector of ["#Label1", "#Frame1 > legend", 'label[for="Option1_8"]', "#Text1_0"]) {
+      let { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+      // A text box draws its text in the editor inside its shadow root.
+      const { node } = await cdp.send("DOM.describeNode", { nodeId, depth: -1, pierce: true });
+      if (node.shadowRoots?.length) {
+        const editor = node.shadowRoots[0].children[0];
+        [nodeId] = (await cdp.send("DOM.pushNodesByBackendIdsToFrontend", { backendNodeIds: [editor.backendNodeId] }))
+          .nodeIds;
+      }
+      const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+      const families = fonts.map((font) => font.familyName);
+      assert.ok(families.length > 0 && families.every((f) => f === "Times New Roman" || f === "Liberation Serif"),
+        `${selector} drawn in ${families.join(", ")}`);
+    }
+    await page.close();
+  });
+
+  test("the base picture is Qt's decode, pixel for pixel", async () => {
+    const page = await openPage();
+    const [sample] = await startSampling(page, { maxMs: 0, untilIdle: false });
+    assert.equal(sample.hash, baseHash);
+    assert.equal(sample.checked, -1);
+    await page.close();
+  });
+});
+
+describe("a traversal on the page", () => {
+  let page;
+  before(async () => {
+    page = await openPage();
+  });
+  beforeEach(async () => {
+    await page.evaluate(() => window.clickTimes.splice(0));
+  });
+  after(async () => {
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  for (let mode = 0; mode < 11; mode++) {
+    test(`mode ${mode}: every sample is a canvas of the native run, in order, reset at ticks x ${tickMs} ms`, async () => {
+      const frames = await expectedFrames(["--mode", String(mode)]);
+      const ticks = frames.length - 1;
+      const sampling = startSampling(page, { maxMs: ticks * tickMs + 2000 });
+      await clickOption(page, mode);
+      const samples = await sampling;
+      const [clickedAt] = await page.evaluate(() => window.clickTimes.splice(0));
+      const seen = framesOf(samples, frames);
+      assert.ok(new Set(seen).size > ticks / 3, `only ${new Set(seen).size} of ${ticks} canvases seen`);
+      assert.ok(samples.some((sample) => sample.checked === mode), "the option was never shown selected");
+      // Each canvas no earlier than its tick; the reset once all ticks are due.
+      samples.forEach((sample, i) => {
+        if (seen[i] > 0) assert.ok(sample.time >= clickedAt + Math.min(seen[i], ticks) * tickMs - 1, `tick ${seen[i]} early`);
+      });
+      const end = samples.at(-1);
+      assert.equal(end.hash, frames[ticks]);
+      assert.equal(end.checked, -1, "an option stays selected after the run");
+      const late = end.time - (clickedAt + ticks * tickMs);
+      assert.ok(late >= -1 && late < 250, `the reset came ${late.toFixed(1)} ms after its time`);
+      console.log(`mode ${mode}: ${ticks} ticks, ${samples.length} samples, ${new Set(seen).size} canvases, reset ${late.toFixed(1)} ms late`);
+    });
+  }
+
+  test("the same mode again starts again from the start", async () => {
+    const frames = await expectedFrames(["--mode", "3"]);
+    for (let run = 0; run < 2; run++) {
+      const sampling = startSampling(page, { maxMs: frames.length * tickMs + 2000 });
+      await clickOption(page, 3);
+      const seen = framesOf(await sampling, frames);
+      assert.equal(seen.at(-1), frames.length - 1);
+    }
+  });
+
+  test("a switch in mid-run goes on from the counters where they are", async () => {
+    const sampling = startSampling(page, { maxMs: 5000 });
+    await clickOption(page, 0);
+    await page.waitForFunction((ms) => window.clickTimes.length && performance.now() > window.clickTimes[0] + ms, {},
+      10 * tickMs + tickMs / 2);
+    await clickOption(page, 4);
+    const samples = await sampling;
+    const [first, second] = await page.evaluate(() => window.clickTimes.splice(0));
+    // The ticks of mode 0 before the switch, as the click's time gives them, give or take one.
+    const before = Math.floor((second - first) / tickMs);
+    let matched = null;
+    for (const k of [before - 1, before, before + 1]) {
+      const frames = await expectedFrames(["click:0", `tick*${k}`, "click:4", "run"]);
+      try {
+        framesOf(samples, frames);
+        matched = k;
+        break;
+      } catch {
+        // not this one
+      }
+    }
+    assert.notEqual(matched, null, `no schedule of ${before - 1} to ${before + 1} ticks in mode 0 gives the samples`);
+    assert.equal(samples.at(-1).checked, -1);
+  });
+
+  test("a busy page drops the ticks it missed instead of catching up", async () => {
+    const frames = await expectedFrames(["--mode", "8"]);
+    const sampling = startSampling(page, { maxMs: 8000 });
+    await clickOption(page, 8);
+    await page.waitForFunction((ms) => window.clickTimes.length && performance.now() > window.clickTimes[0] + ms, {},
+      5 * tickMs);
+    await page.evaluate((ms) => {
+      const end = performance.now() + ms;
+      while (performance.now() < end);
+    }, 12 * tickMs);
+    const samples = await sampling;
+    const [clickedAt] = await page.evaluate(() => window.clickTimes.splice(0));
+    const seen = framesOf(samples, frames);
+    for (let i = 1; i < seen.length; i++) {
+      assert.ok(seen[i] - seen[i - 1] <= 2, `${seen[i] - seen[i - 1]} ticks at once after sample ${i - 1}`);
+    }
+    // The run is as many ticks long as ever, and the lost time is not made up.
+    assert.ok(samples.at(-1).time - clickedAt >= (frames.length - 1 + 10) * tickMs);
+  });
+
+  test("a click storm ends idle, on the base picture", async () => {
+    let seed = 20261213;
+    const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+    for (let i = 0; i < 60; i++) {
+      await clickOption(page, Math.floor(random() * 11));
+      await new Promise((resolve) => setTimeout(resolve, random() * 30));
+    }
+    const samples = await startSampling(page, { maxMs: 10000 });
+    const end = samples.at(-1);
+    assert.equal(end.checked, -1);
+    assert.equal(end.hash, baseHash);
+    // Idle stays idle: nothing ticks after the reset.
+    await new Promise((resolve) => setTimeout(resolve, 4 * tickMs));
+    const [still] = await startSampling(page, { maxMs: 0, untilIdle: false });
+    assert.equal(still.hash, baseHash);
+    await page.evaluate(() => window.clickTimes.splice(0));
+  });
+
+  test("the keyboard selects and starts a traversal, the arrows switch it", async () => {
+    const frames = await expectedFrames(["--mode", "0"]);
+    await page.focus("#Picture1");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Option1_0");
+    const sampling = startSampling(page, { maxMs: 6000 });
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.getElementById("Option1_0").checked);
+    const early = await startSampling(page, { maxMs: 0, untilIdle: false });
+    assert.ok(frames.includes(early[0].hash));
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await page.evaluate(() => document.getElementById("Option1_1").checked), true);
+    const samples = await sampling;
+    assert.equal(samples.at(-1).checked, -1);
+    assert.equal(samples.at(-1).hash, baseHash);
+    assert.equal((await page.evaluate(() => window.clickTimes.splice(0))).length, 2);
+  });
+});
+
+describe("a run-time error on the page", () => {
+  test("shows one message with the error's text and leaves the page inert", async () => {
+    const page = await openPage({ faultEngine: true });
+    await clickOption(page, 6);
+    await page.waitForSelector("#RuntimeError:not([hidden])");
+    const shown = await page.evaluate(() => ({
+      line: document.getElementById("RuntimeErrorLine").textContent,
+      dialogs: document.querySelectorAll('[role="alertdialog"]:not([hidden])').length,
+      inert: document.getElementById("Tovalesk").inert,
+      focused: document.activeElement.id,
+    }));
+    assert.equal(shown.line, "Грешка по време на изпълнение: Floating-point error in 50 + nan");
+    assert.equal(shown.dialogs, 1);
+    assert.ok(shown.inert);
+    assert.equal(shown.focused, "RuntimeError");
+    // Nothing ticks and nothing takes a click any more.
+    const [before] = await startSampling(page, { maxMs: 0, untilIdle: false });
+    await clickOption(page, 0);
+    await new Promise((resolve) => setTimeout(resolve, 4 * tickMs));
+    const [later] = await startSampling(page, { maxMs: 0, untilIdle: false });
+    assert.equal(later.hash, before.hash);
+    assert.equal(later.checked, before.checked);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
