@@ -5,6 +5,7 @@ benchmarks interleaved at random, the start-ups alternated); absolute times
 are printed for reference and never judged.
 
 usage: python3 bench/run.py [--quick]"""
+import gzip
 import json
 import os
 import statistics
@@ -65,8 +66,30 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])  # utime + stime, in clock ticks
 
 
+def web_rows():
+    """The page: what a browser downloads, and how soon the base picture is on its canvas."""
+    subprocess.run(["bash", str(ROOT / "tools" / "web.sh"), "build"], check=True, stdout=subprocess.DEVNULL)
+    if not (ROOT / "tests" / "web" / "node_modules").is_dir():
+        subprocess.run(["npm", "ci", "--prefix", str(ROOT / "tests" / "web"), "--no-audit", "--no-fund"], check=True,
+                       stdout=subprocess.DEVNULL)
+    site = ROOT / "build-web" / "site"
+    files = [path for path in site.iterdir() if path.is_file()]
+    total = sum(path.stat().st_size for path in files)
+    compressed = sum(len(gzip.compress(path.read_bytes(), 9)) for path in files)
+    row(f"page, the site's {len(files)} files", f"{total / 1024:.1f} KiB", "", f"{compressed / 1024:.1f} KiB gzip -9",
+        "", True)
+    engine = [site / "tovalesk-engine.wasm", site / "tovalesk-engine.mjs", site / "tovalesk.js"]
+    row("page, engine and binding (wasm + its module + ours)", f"{sum(p.stat().st_size for p in engine) / 1024:.1f} KiB",
+        "", f"{sum(len(gzip.compress(p.read_bytes(), 9)) for p in engine) / 1024:.1f} KiB gzip -9", "", True)
+    out = json.loads(subprocess.run(["node", str(ROOT / "bench" / "web_first_paint.mjs"), str(site),
+                                     "5" if QUICK else "15"], capture_output=True, text=True, check=True).stdout)
+    row(f"page, navigation to the base picture on the canvas (median of {out['rounds']}, alternated, Chromium)",
+        f"{out['real_ms']:.1f} ms", f"{out['bare_ms']:.1f} ms", f"{out['real_ms'] / out['bare_ms']:.2f}", "", True)
+
+
 def main():
     build()
+    web_rows()
     layout = Layout(BUILD / "layout.json")
     engine = google_benchmark("engine_bench")
     tick_rows(engine, "TickWithPixels", "tick, engine + pixel canvas")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the page in a real browser, once in
-# an ordinary (hardened) build, then the whole suite again, the real program end to end included,
-# with AddressSanitizer (leak checking on) and UndefinedBehaviorSanitizer;
+# Builds everything and runs every test: once in an ordinary (hardened)
+# build, the page in a real browser included, then the whole suite again,
+# the real program end to end included, with AddressSanitizer (leak checking
+# on) and UndefinedBehaviorSanitizer;
 # clang-tidy and cppcheck in between; last, the command-line fuzzers, built
 # with clang, each for a bounded time.
 set -euo pipefail

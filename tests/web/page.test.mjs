@@ -12,7 +12,7 @@ import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, dirname, join } from "node:path";
 import { after, before, beforeEach, describe, test } from "node:test";
 import puppeteer from "puppeteer-core";
 
@@ -25,15 +25,16 @@ const layout = JSON.parse(readFileSync(env("TOVALESK_LAYOUT"), "utf8"));
 const tickMs = layout.tick_ms;
 const scratch = mkdtempSync(join(tmpdir(), "tovalesk-web-"));
 
-let server;
 let siteUrl;
 let browser;
 let hasher;
 
-// The site over HTTP on a free port of 127.0.0.1.
-function startServer() {
+// A folder over HTTP on a free port of 127.0.0.1.
+const servers = [];
+function startServer(folder) {
   return new Promise((resolve, reject) => {
-    server = spawn("python3", [new URL("../../tools/serve-site.py", import.meta.url).pathname, env("TOVALESK_SITE"), "0"]);
+    const server = spawn("python3", [new URL("../../tools/serve-site.py", import.meta.url).pathname, folder, "0"]);
+    servers.push(server);
     server.stdout.once("data", (data) => resolve(String(data).trim()));
     server.once("error", reject);
   });
@@ -91,7 +92,7 @@ async function qtBaseHash() {
   return (await import("node:crypto")).createHash("sha256").update(rgba).digest("hex");
 }
 
-async function openPage({ faultEngine = false } = {}) {
+async function openPage({ faultEngine = false, url = siteUrl } = {}) {
   const page = await browser.newPage();
   if (faultEngine) {
     // The fault build in place of the engine, served under the engine's names.
@@ -112,7 +113,7 @@ async function openPage({ faultEngine = false } = {}) {
   }
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(siteUrl, { waitUntil: "load" });
+  await page.goto(url, { waitUntil: "load" });
   await page.waitForSelector("#Tovalesk[data-ready]");
   page.errors = errors;
   // Every click's time, as the page sees it.
@@ -154,7 +155,8 @@ function startSampling(page, { maxMs, untilIdle = true }) {
 async function optionPoint(page, index) {
   return page.$eval(`label[for="Option1_${index}"]`, (label) => {
     const box = label.getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    // Near the right end, past every caption: the whole button takes the click.
+    return { x: box.right - 4, y: box.top + box.height / 2 };
   });
 }
 
@@ -181,7 +183,7 @@ function framesOf(samples, frames) {
 }
 
 before(async () => {
-  siteUrl = await startServer();
+  siteUrl = await startServer(env("TOVALESK_SITE"));
   browser = await puppeteer.launch({
     executablePath: "/usr/bin/chromium",
     headless: true,
@@ -195,7 +197,7 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
-  server?.kill();
+  for (const server of servers) server.kill();
   rmSync(scratch, { recursive: true, force: true });
 });
 
@@ -285,6 +287,38 @@ describe("the page's design", () => {
     const [sample] = await startSampling(page, { maxMs: 0, untilIdle: false });
     assert.equal(sample.hash, baseHash);
     assert.equal(sample.checked, -1);
+    await page.close();
+  });
+});
+
+describe("where the page is put", () => {
+  test("from a sub-folder of a server it loads and runs", async () => {
+    const site = env("TOVALESK_SITE");
+    const parent = await startServer(dirname(site));
+    const page = await openPage({ url: new URL(`${basename(site)}/`, parent).href });
+    const [first] = await startSampling(page, { maxMs: 0, untilIdle: false });
+    assert.equal(first.hash, baseHash);
+    const frames = await expectedFrames(["--mode", "9"]);
+    const sampling = startSampling(page, { maxMs: frames.length * tickMs + 2000 });
+    await clickOption(page, 9);
+    assert.equal(framesOf(await sampling, frames).at(-1), frames.length - 1);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test("opened as a file it says in plain words why nothing can run", async () => {
+    const page = await browser.newPage();
+    await page.goto(`file://${join(env("TOVALESK_SITE"), "index.html")}`, { waitUntil: "load" });
+    const notice = await page.$eval("#FileNotice", (element) => ({
+      shown: !element.hidden && element.getBoundingClientRect().height > 0,
+      text: element.textContent,
+      role: element.getAttribute("role"),
+      ready: document.getElementById("Tovalesk").hasAttribute("data-ready"),
+    }));
+    assert.ok(notice.shown);
+    assert.ok(notice.text.length > 40);
+    assert.equal(notice.role, "alert");
+    assert.equal(notice.ready, false);
     await page.close();
   });
 });

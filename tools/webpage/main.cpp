@@ -166,7 +166,13 @@ std::string Document() {
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<title>" << title << "</title>\n"
         << "<link rel=\"icon\" href=\"tovalesk.png\">\n"
+        // Everything the first paint waits for is asked for at once, not
+        // one after the other as the script finds it needs it.
+        << "<link rel=\"modulepreload\" href=\"tovalesk.js\">\n"
         << "<link rel=\"modulepreload\" href=\"tovalesk-engine.mjs\">\n"
+        << "<link rel=\"preload\" href=\"base.jpg\" as=\"fetch\" crossorigin>\n"
+        << "<link rel=\"preload\" href=\"tovalesk-engine.wasm\" as=\"fetch\" crossorigin>\n"
+        << "<link rel=\"preload\" href=\"second.jpg\" as=\"fetch\" crossorigin>\n"
         << "<style>\n" << Style() << "</style>\n</head>\n<body>\n"
         << "<p id=\"FileNotice\" role=\"alert\" hidden>" << Escaped(PageFromFileText) << "</p>\n"
         // A module script does not run from a file; this one line does, and says why nothing moves.
