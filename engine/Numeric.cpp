@@ -57,10 +57,12 @@ std::string ShortestText(double value) {
         std::snprintf(whole.data(), whole.size(), "%.0f", value);
         fixed = whole.data();
     } else if (exponent >= 0) {
-        const auto whole = static_cast<std::size_t>(exponent + 1);
+        const int wholeDigits = exponent + 1;
+        const auto whole = static_cast<std::size_t>(wholeDigits);
         fixed += mantissa.substr(0, whole) + "." + mantissa.substr(whole);
     } else {
-        fixed += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+        const int zeros = -exponent - 1;
+        fixed += "0." + std::string(static_cast<std::size_t>(zeros), '0') + mantissa;
     }
     return fixed.size() <= science.size() ? fixed : science;
 }
