@@ -35,6 +35,31 @@ struct ModeRule {
     std::array<Placement, 4> Rects;  // in painting order
 };
 
+// The continuation test of a family: a traversal goes on while any of its
+// comparisons holds, counter < addend + extent / divisor, with the bound
+// worked out in single precision. Both comparisons are always made.
+enum class Counter { RevealWidth, RevealHeight };
+
+struct BoundRule {
+    Counter Of;
+    float Addend;
+    float Divisor;
+};
+
+struct ContinuationRule {
+    std::size_t Count;
+    std::array<BoundRule, 2> Bounds;
+};
+
+// One row per family, in the order of ModeFamily.
+inline constexpr ContinuationRule ContinuationRules[] = {
+    /* Vertical   */ {1, {{{Counter::RevealHeight, 50.0F, 2.0F}}}},
+    /* Horizontal */ {1, {{{Counter::RevealWidth, 100.0F, 2.0F}}}},
+    /* Corners    */ {2, {{{Counter::RevealWidth, 0.0F, 1.0F}, {Counter::RevealHeight, 0.0F, 1.0F}}}},
+    /* Centre     */ {2, {{{Counter::RevealWidth, 0.0F, 2.0F}, {Counter::RevealHeight, 0.0F, 2.0F}}}},
+};
+static_assert(std::size(ContinuationRules) == 4, "one continuation rule for each family");
+
 inline constexpr int ModeCount = 11;
 
 using enum Anchor;

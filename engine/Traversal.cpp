@@ -60,28 +60,25 @@ RevealRect RectOf(ModeFamily family, Placement placement, const TraversalState& 
 // Strict comparisons of a counter with a single-precision bound, made exactly.
 bool Below(std::int64_t counter, float bound) { return static_cast<double>(counter) < static_cast<double>(bound); }
 
-bool GoesOn(ModeFamily family, const TraversalState& state) {
-    const std::int64_t w = state.RevealWidth.Value();
-    const std::int16_t h = state.RevealHeight;
-    const float sourceWidth = state.SourceWidth;
-    const float sourceHeight = state.SourceHeight;
-    switch (family) {
-        case ModeFamily::Vertical: return Below(h, 50.0F + sourceHeight / 2.0F);
-        case ModeFamily::Horizontal: return Below(w, 100.0F + sourceWidth / 2.0F);
-        case ModeFamily::Corners: {
-            // Both comparisons are always made, then joined.
-            const bool widthOn = Below(w, sourceWidth);
-            const bool heightOn = Below(h, sourceHeight);
-            return widthOn || heightOn;
-        }
-        case ModeFamily::Centre: {
-            const bool widthOn = Below(w, sourceWidth / 2.0F);
-            const bool heightOn = Below(h, sourceHeight / 2.0F);
-            return widthOn || heightOn;
-        }
+ContinuationTest TestFamily(ModeFamily family, const TraversalState& state) {
+    const ContinuationRule& rule = ContinuationRules[static_cast<std::size_t>(family)];
+    ContinuationTest test;
+    test.Count = rule.Count;
+    for (std::size_t i = 0; i < rule.Count; ++i) {
+        const BoundRule& bound = rule.Bounds[i];
+        const bool width = bound.Of == Counter::RevealWidth;
+        Comparison& comparison = test.Comparisons[i];
+        comparison.Of = bound.Of;
+        comparison.Value = width ? state.RevealWidth.Value() : std::int64_t{state.RevealHeight};
+        comparison.Addend = bound.Addend;
+        comparison.Extent = width ? state.SourceWidth : state.SourceHeight;
+        comparison.Divisor = bound.Divisor;
+        comparison.Bound = bound.Addend + comparison.Extent / bound.Divisor;
+        comparison.Holds = Below(comparison.Value, comparison.Bound);
+        // Every comparison is made; the results are joined afterwards.
+        test.GoesOn = test.GoesOn || comparison.Holds;
     }
-    assert(false && "every family is handled above");
-    return false;
+    return test;
 }
 
 void Advance(ModeFamily family, TraversalState& state) {
@@ -104,6 +101,11 @@ void Advance(ModeFamily family, TraversalState& state) {
 
 }  // namespace
 
+ContinuationTest TestContinuation(const TraversalState& state) {
+    if (!IsTraversalMode(state.TraversalMode)) return {};
+    return TestFamily(ModeRules[state.TraversalMode].Family, state);
+}
+
 void SelectTraversalMode(TraversalState& state, FormToolkit& toolkit, int index) {
     assert(index >= std::numeric_limits<std::int16_t>::min() && index <= std::numeric_limits<std::int16_t>::max() &&
            "the mode is a 16-bit integer");
@@ -118,7 +120,7 @@ void TraversalStep(TraversalState& state, FormToolkit& toolkit) {
     for (std::size_t i = 0; i < rule.RectCount; ++i) {
         Require(toolkit.PaintSecondPicture(RectOf(rule.Family, rule.Rects[i], state)), "PaintPicture");
     }
-    if (GoesOn(rule.Family, state)) {
+    if (TestFamily(rule.Family, state).GoesOn) {
         Advance(rule.Family, state);
     } else {
         ResetTraversal(state, toolkit);
