@@ -172,5 +172,48 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"BadStep", {"frames", "tick*0", "--out", "f"}, "tick*0: the tick count must be 1 to 1000000"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
+TEST(LessonArguments, ReadTheStateToOpenIn) {
+    const Parsed<LessonOptions> mode =
+        ParseLessonArguments({"--mode", "8", "--tick", "12", "--scale", "3", "--outlines", "off", "--grab", "l.png"});
+    ASSERT_EQ(ErrorOf(mode), nullptr);
+    const LessonOptions& options = std::get<LessonOptions>(mode);
+    EXPECT_EQ(options.Steps.size(), 2U);  // click:8 run
+    EXPECT_EQ(options.Steps.front().Button, 8);
+    EXPECT_EQ(options.Tick, 12);
+    EXPECT_EQ(options.Scale, 3);
+    EXPECT_FALSE(options.Outlines);
+    EXPECT_EQ(options.Grab, "l.png");
+    const Parsed<LessonOptions> schedule = ParseLessonArguments({"click:0", "tick*10", "click:4", "run"});
+    ASSERT_EQ(ErrorOf(schedule), nullptr);
+    EXPECT_EQ(std::get<LessonOptions>(schedule).Steps.size(), 4U);
+    EXPECT_TRUE(std::get<LessonOptions>(schedule).Outlines);
+    const Parsed<LessonOptions> nothing = ParseLessonArguments({});
+    ASSERT_EQ(ErrorOf(nothing), nullptr);
+    EXPECT_TRUE(std::get<LessonOptions>(nothing).Steps.empty());
+}
+
+class BadLessonArguments : public testing::TestWithParam<ErrorRow> {};
+
+TEST_P(BadLessonArguments, AreRefusedWithTheirReason) {
+    const Parsed<LessonOptions> parsed = ParseLessonArguments(GetParam().Arguments);
+    ASSERT_NE(ErrorOf(parsed), nullptr);
+    EXPECT_EQ(*ErrorOf(parsed), GetParam().Says);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, BadLessonArguments,
+    testing::Values(
+        ErrorRow{"ScaleZero", {"--scale", "0"}, "--scale 0: the scale must be 1 to 6"},
+        ErrorRow{"ScalePastSix", {"--scale", "7"}, "--scale 7: the scale must be 1 to 6"},
+        ErrorRow{"NegativeTick", {"--mode", "1", "--tick", "-1"}, "--tick -1: the tick must be 0 to 1000000"},
+        ErrorRow{"TickNotANumber", {"--tick", "x"}, "--tick x: the tick must be a whole number from 0 to 1000000"},
+        ErrorRow{"OutlinesMaybe", {"--outlines", "maybe"}, "--outlines \"maybe\": must be on or off"},
+        ErrorRow{"GrabWithoutValue", {"--grab"}, "--grab: wants a value after it"},
+        ErrorRow{"EmptyGrab", {"--grab", ""}, "--grab: the path is empty"},
+        ErrorRow{"ModeAndSteps", {"--mode", "1", "run"}, "wants either --mode N or steps, not both"},
+        ErrorRow{"ModePastTen", {"--mode", "11"}, "--mode 11: the mode, an option index, must be 0 to 10"},
+        ErrorRow{"BadStep", {"click:x"}, "click:x: the option index must be a whole number from 0 to 10"}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
 }  // namespace
 }  // namespace tovalesk

@@ -164,4 +164,49 @@ Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& 
     return options;
 }
 
+Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& arguments) {
+    LessonOptions options;
+    for (const std::string_view argument : arguments) {
+        if (argument == "-h" || argument == "--help") {
+            options.Help = true;
+            return options;
+        }
+    }
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const bool isOption = argument == "--mode" || argument == "--tick" || argument == "--scale" ||
+                              argument == "--outlines" || argument == "--grab";
+        if (isOption && i + 1 == arguments.size()) return std::string(argument) + ": wants a value after it";
+        if (argument == "--mode") {
+            const Parsed<int> mode = ParseMode(arguments[++i]);
+            if (const std::string* error = ErrorOf(mode)) return *error;
+            options.Mode = std::get<int>(mode);
+        } else if (argument == "--tick") {
+            const std::string_view text = arguments[++i];
+            const Parsed<long> tick = WholeInRange(text, 0, MaxTicksPerStep, "the tick");
+            if (const std::string* error = ErrorOf(tick)) return "--tick " + std::string(text) + ": " + *error;
+            options.Tick = std::get<long>(tick);
+        } else if (argument == "--scale") {
+            const std::string_view text = arguments[++i];
+            const Parsed<long> scale = WholeInRange(text, 1, LargestLessonScale, "the scale");
+            if (const std::string* error = ErrorOf(scale)) return "--scale " + std::string(text) + ": " + *error;
+            options.Scale = int(std::get<long>(scale));
+        } else if (argument == "--outlines") {
+            const std::string_view text = arguments[++i];
+            if (text != "on" && text != "off") return "--outlines " + Quoted(text) + ": must be on or off";
+            options.Outlines = text == "on";
+        } else if (argument == "--grab") {
+            if (arguments[i + 1].empty()) return std::string("--grab: the path is empty");
+            options.Grab = arguments[++i];
+        } else {
+            const Parsed<Step> step = ParseStepArgument(argument);
+            if (const std::string* error = ErrorOf(step)) return *error;
+            options.Steps.push_back(std::get<Step>(step));
+        }
+    }
+    if (options.Mode && !options.Steps.empty()) return std::string("wants either --mode N or steps, not both");
+    if (options.Mode) options.Steps = {Step{Step::Kind::Click, *options.Mode, 0}, Step{Step::Kind::Run, 0, 0}};
+    return options;
+}
+
 }  // namespace tovalesk

@@ -1,6 +1,6 @@
 // The companion tools' command lines, parsed with every number range-checked
 // where it is read: the steps (click:N, tick, tick*K, run), the trace's
-// --source and the render tool's commands and options. Nothing here prints
+// --source, the render tool's commands and options and the lesson window's. Nothing here prints
 // or exits; an error is a message that names the argument and says why.
 #pragma once
 
@@ -64,5 +64,20 @@ struct RenderOptions {
 };
 // tovalesk-render's arguments, the program's name left out.
 Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& arguments);
+
+// The lesson window's largest enlargement of the canvas.
+inline constexpr int LargestLessonScale = 6;
+
+struct LessonOptions {
+    bool Help = false;
+    std::optional<int> Mode;
+    std::vector<Step> Steps;  // the schedule; --mode N is click:N run
+    std::optional<long> Tick;  // checked against the run's length once it is played
+    std::optional<int> Scale;  // 1 to LargestLessonScale
+    bool Outlines = true;
+    std::string Grab;  // a PNG file to draw the window into, without showing it
+};
+// tovalesk-lesson's arguments, the program's name left out.
+Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& arguments);
 
 }  // namespace tovalesk

@@ -1,5 +1,6 @@
 // What tovalesk-render makes of a traversal: the canvas tick by tick, an
-// arrival-time map, a contact sheet of all modes and an animated WebP. The
+// arrival-time map and a contact sheet of all modes (the lesson window shows
+// the same canvases and arrival map). The
 // canvases come from the engine painting real pixels, through the same
 // conversion from twips to pixels as the window.
 #pragma once
@@ -47,9 +48,5 @@ inline constexpr int ArrivalLegendWidth = 250;
 // All eleven modes at `fraction` (0 to 1) of their runs, each captioned with
 // its option button's caption.
 QImage ContactSheet(double fraction);
-
-// An animated WebP of the canvases, each shown for one tick, the last held.
-// Returns the file's bytes, or nothing if the encoder fails.
-QByteArray Animation(const std::vector<PixelImage>& canvases, const PixelImage& before);
 
 }  // namespace tovalesk

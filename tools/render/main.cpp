@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Animation.h"
 #include "Arguments.h"
 #include "ExitStatus.h"
 #include "Outputs.h"

@@ -1,0 +1,152 @@
+// The lesson's canvas, enlarged and annotated.
+#include "CanvasView.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+
+#include "Arguments.h"
+
+namespace tovalesk {
+namespace {
+
+// The outlines: yellow on a black edge stands out on the warm photograph and
+// on the cool one alike.
+const QColor OutlineColour(255, 224, 0);
+const QColor EarlierColour(255, 255, 255, 80);
+constexpr double ArrivalOpacity = 0.65;
+
+// Each pixel becomes a block of scale x scale pixels of the same colour.
+QImage Replicate(const QImage& image, int scale) {
+    if (image.isNull()) return {};
+    QImage out(image.width() * scale, image.height() * scale, image.format());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        auto* first = reinterpret_cast<std::uint32_t*>(out.scanLine(y * scale));
+        for (int x = 0; x < image.width(); ++x) std::fill_n(first + std::ptrdiff_t(x) * scale, scale, source[x]);
+        for (int k = 1; k < scale; ++k) {
+            std::copy_n(first, out.width(), reinterpret_cast<std::uint32_t*>(out.scanLine(y * scale + k)));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+CanvasView::CanvasView(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasView::SetCanvas(const QImage& canvas) {
+    canvas_ = canvas.convertToFormat(QImage::Format_RGB32);
+    enlargedAt_ = 0;
+    update();
+}
+
+void CanvasView::SetArrival(const QImage& arrival) {
+    arrival_ = arrival.isNull() ? QImage() : arrival.convertToFormat(QImage::Format_ARGB32);
+    enlargedAt_ = 0;
+    update();
+}
+
+void CanvasView::SetRects(std::vector<PixelRect> current, std::vector<PixelRect> earlier) {
+    current_ = std::move(current);
+    earlier_ = std::move(earlier);
+    update();
+}
+
+void CanvasView::SetOutlines(bool on) {
+    outlines_ = on;
+    update();
+}
+
+void CanvasView::SetArrivalShown(bool on) {
+    arrivalShown_ = on;
+    update();
+}
+
+void CanvasView::SetPreferredScale(int scale) {
+    preferredScale_ = std::clamp(scale, 1, LargestLessonScale);
+    updateGeometry();
+}
+
+int CanvasView::Scale() const {
+    if (canvas_.isNull()) return 1;
+    const int fits = std::min(width() / canvas_.width(), height() / canvas_.height());
+    return std::clamp(fits, 1, LargestLessonScale);
+}
+
+QRect CanvasView::CanvasRect() const {
+    const int scale = Scale();
+    const QSize size = canvas_.size() * scale;
+    return {QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size};
+}
+
+QSize CanvasView::sizeHint() const { return canvas_.size() * preferredScale_; }
+
+QSize CanvasView::minimumSizeHint() const { return canvas_.size(); }
+
+QRect CanvasView::Enlarged(const PixelRect& rect) const {
+    const int scale = Scale();
+    const QPoint origin = CanvasRect().topLeft();
+    return {origin.x() + rect.X * scale, origin.y() + rect.Y * scale, rect.Width * scale, rect.Height * scale};
+}
+
+void CanvasView::Enlarge() {
+    const int scale = Scale();
+    if (enlargedAt_ == scale) return;
+    enlargedCanvas_ = Replicate(canvas_, scale);
+    enlargedArrival_ = Replicate(arrival_, scale);
+    enlargedAt_ = scale;
+}
+
+void CanvasView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    enlargedAt_ = 0;
+}
+
+void CanvasView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (canvas_.isNull()) return;
+    Enlarge();
+    const QRect area = CanvasRect();
+    painter.drawImage(area.topLeft(), enlargedCanvas_);
+    if (arrivalShown_ && !enlargedArrival_.isNull()) {
+        painter.setOpacity(ArrivalOpacity);
+        painter.drawImage(area.topLeft(), enlargedArrival_);
+        painter.setOpacity(1.0);
+    }
+    painter.setClipRect(area);
+    if (outlines_) {
+        painter.setPen(QPen(EarlierColour, 1));
+        for (const PixelRect& rect : earlier_) {
+            if (!rect.Empty()) painter.drawRect(Enlarged(rect).adjusted(0, 0, -1, -1));
+        }
+        QFont numberFont = font();
+        numberFont.setBold(true);
+        painter.setFont(numberFont);
+        const QFontMetrics metrics(numberFont);
+        for (std::size_t i = 0; i < current_.size(); ++i) {
+            if (current_[i].Empty()) continue;
+            const QRect box = Enlarged(current_[i]);
+            painter.setPen(QPen(Qt::black, 3));
+            painter.drawRect(box.adjusted(1, 1, -2, -2));
+            painter.setPen(QPen(OutlineColour, 1));
+            painter.drawRect(box.adjusted(1, 1, -2, -2));
+            // The number in painting order, inside the rectangle's top-left
+            // corner, kept on the canvas.
+            const QString number = QString::number(i + 1);
+            QRect label(0, 0, metrics.horizontalAdvance(number) + 8, metrics.height() + 2);
+            label.moveTopLeft(box.topLeft() + QPoint(3, 3));
+            label.moveRight(std::min(label.right(), area.right() - 1));
+            label.moveBottom(std::min(label.bottom(), area.bottom() - 1));
+            painter.fillRect(label, Qt::black);
+            painter.setPen(OutlineColour);
+            painter.drawText(label, Qt::AlignCenter, number);
+        }
+    }
+}
+
+}  // namespace tovalesk

@@ -1,0 +1,59 @@
+// The lesson's canvas: the engine's canvas enlarged by a whole factor, crisp,
+// with the arrival map under the outlines of the current tick's rectangles
+// (numbered in painting order) and the earlier ticks' rectangles faint.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+#include "Twips.h"
+
+namespace tovalesk {
+
+class CanvasView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CanvasView(QWidget* parent = nullptr);
+
+    // The canvas as the engine left it; all pictures here are of its size.
+    void SetCanvas(const QImage& canvas);
+    // The arrival map's colours, unreached pixels transparent; null for none.
+    void SetArrival(const QImage& arrival);
+    void SetRects(std::vector<PixelRect> current, std::vector<PixelRect> earlier);
+    void SetOutlines(bool on);
+    void SetArrivalShown(bool on);
+
+    // The factor the canvas is drawn at: the largest whole one, 1 to 6, that
+    // fits the view.
+    int Scale() const;
+    // Where the enlarged canvas sits in the view.
+    QRect CanvasRect() const;
+    // The factor the view asks for room for.
+    void SetPreferredScale(int scale);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect Enlarged(const PixelRect& rect) const;
+    void Enlarge();
+
+    QImage canvas_;
+    QImage arrival_;
+    QImage enlargedCanvas_;
+    QImage enlargedArrival_;
+    int enlargedAt_ = 0;
+    std::vector<PixelRect> current_;
+    std::vector<PixelRect> earlier_;
+    bool outlines_ = true;
+    bool arrivalShown_ = false;
+    int preferredScale_ = 2;
+};
+
+}  // namespace tovalesk

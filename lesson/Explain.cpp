@@ -1,0 +1,48 @@
+// The lesson's numbers as words.
+#include "Explain.h"
+
+#include <array>
+#include <charconv>
+
+#include "LessonTexts.h"
+
+namespace tovalesk {
+
+std::string DecimalComma(float value) {
+    std::array<char, 64> text{};
+    // Adding zero turns a negative zero into 0.
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value + 0.0F, std::chars_format::fixed);
+    std::string out(text.data(), result.ptr);
+    for (char& c : out) {
+        if (c == '.') c = ',';
+    }
+    return out;
+}
+
+std::string ExtentText(const std::optional<std::int64_t>& extent) {
+    return extent ? std::to_string(*extent) : std::string(lesson::FullExtent);
+}
+
+std::string ContinuationText(const ContinuationTest& test) {
+    std::string text;
+    for (std::size_t i = 0; i < test.Count; ++i) {
+        const Comparison& c = test.Comparisons[i];
+        if (i > 0) text += lesson::Or;
+        text += c.Of == Counter::RevealWidth ? "RevealWidth " : "RevealHeight ";
+        text += std::to_string(c.Value) + " < ";
+        // The bound as the rule writes it; a bare extent needs no "= ...".
+        std::string expression;
+        if (c.Addend != 0.0F) expression += DecimalComma(c.Addend) + " + ";
+        expression += DecimalComma(c.Extent);
+        if (c.Divisor != 1.0F) expression += " / " + DecimalComma(c.Divisor);
+        const std::string bound = DecimalComma(c.Bound);
+        text += expression == bound ? bound : expression + " = " + bound;
+        // With two comparisons, each says its own answer before they are joined.
+        if (test.Count > 1) text += std::string(" (") + std::string(c.Holds ? lesson::Yes : lesson::No) + ")";
+    }
+    text += " → ";
+    text += test.GoesOn ? lesson::GoesOn : lesson::Ends;
+    return text;
+}
+
+}  // namespace tovalesk

@@ -1,0 +1,369 @@
+// The lesson window.
+#include "LessonWindow.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
+
+#include "CanvasView.h"
+#include "Explain.h"
+#include "Layout.h"
+#include "LessonTexts.h"
+#include "Render.h"
+
+namespace tovalesk {
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text); }
+
+QString Counters(std::int64_t width, std::int16_t height) {
+    return Text(lesson::Counters).arg(width).arg(height);
+}
+
+// The arrival map of a mode as a layer: reached pixels in their tick's
+// colour, the rest transparent.
+QImage ArrivalLayer(int mode) {
+    int lastTick = 0;
+    const std::vector<int> arrival = ArrivalTicks(mode, &lastTick);
+    const PixelImage& base = BasePicture();
+    QImage layer(base.Width, base.Height, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    for (int y = 0; y < base.Height; ++y) {
+        for (int x = 0; x < base.Width; ++x) {
+            const int tick = arrival[std::size_t(y) * std::size_t(base.Width) + std::size_t(x)];
+            if (tick > 0) layer.setPixel(x, y, ArrivalColour(tick, lastTick));
+        }
+    }
+    return layer;
+}
+
+QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIconSize(QSize(28, 28));
+    button->setToolTip(Text(name));
+    button->setAccessibleName(Text(name));
+    return button;
+}
+
+}  // namespace
+
+LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(Text(lesson::WindowTitle));
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (position_ == run_->Last()) {
+            TogglePlay();
+            return;
+        }
+        GoTo(run_->Next(position_));
+    });
+    BuildInterface();
+    SetSpeed(0);
+    SetSchedule({});
+}
+
+LessonWindow::~LessonWindow() = default;
+
+void LessonWindow::BuildInterface() {
+    view_ = new CanvasView(this);
+    view_->setAccessibleName(Text(lesson::Canvas));
+
+    auto* modeBox = new QGroupBox(Text(lesson::ModeGroup), this);
+    auto* modeLayout = new QVBoxLayout(modeBox);
+    modes_ = new QButtonGroup(this);
+    for (int mode = 0; mode < ModeCount; ++mode) {
+        auto* button = new QRadioButton(Text(OptionCaption(mode)), modeBox);
+        modes_->addButton(button, mode);
+        modeLayout->addWidget(button);
+    }
+    connect(modes_, &QButtonGroup::idClicked, this, [this](int mode) {
+        ChooseMode(mode);
+        if (!Playing()) TogglePlay();
+    });
+    outlines_ = new QCheckBox(Text(lesson::Outlines), this);
+    outlines_->setChecked(true);
+    connect(outlines_, &QCheckBox::toggled, this, &LessonWindow::SetOutlines);
+    arrival_ = new QCheckBox(Text(lesson::ArrivalLayer), this);
+    connect(arrival_, &QCheckBox::toggled, this, &LessonWindow::SetArrivalShown);
+    auto* speedLabel = new QLabel(Text(lesson::Speed), this);
+    speed_ = new QComboBox(this);
+    for (const std::string_view name : lesson::SpeedNames) speed_->addItem(Text(name));
+    speed_->setAccessibleName(Text(lesson::Speed));
+    speedLabel->setBuddy(speed_);
+    connect(speed_, &QComboBox::currentIndexChanged, this, &LessonWindow::SetSpeed);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(modeBox);
+    side->addWidget(outlines_);
+    side->addWidget(arrival_);
+    side->addWidget(speedLabel);
+    side->addWidget(speed_);
+    side->addStretch(1);
+
+    auto* first = TransportButton(QStyle::SP_MediaSkipBackward, lesson::FirstTick, this);
+    auto* back = TransportButton(QStyle::SP_MediaSeekBackward, lesson::PreviousTick, this);
+    play_ = TransportButton(QStyle::SP_MediaPlay, lesson::PlayName, this);
+    auto* forward = TransportButton(QStyle::SP_MediaSeekForward, lesson::NextTick, this);
+    auto* last = TransportButton(QStyle::SP_MediaSkipForward, lesson::LastTick, this);
+    connect(first, &QToolButton::clicked, this, &LessonWindow::GoToFirst);
+    connect(back, &QToolButton::clicked, this, &LessonWindow::StepBack);
+    connect(play_, &QToolButton::clicked, this, &LessonWindow::TogglePlay);
+    connect(forward, &QToolButton::clicked, this, &LessonWindow::StepForward);
+    connect(last, &QToolButton::clicked, this, &LessonWindow::GoToLast);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setAccessibleName(Text(lesson::TickSlider));
+    slider_->setObjectName(QStringLiteral("Slider"));
+    slider_->setPageStep(5);
+    connect(slider_, &QSlider::valueChanged, this, [this](int tick) {
+        if (tick != position_.Tick) GoTo({tick, false});
+    });
+    tickLabel_ = new QLabel(this);
+    tickLabel_->setMinimumWidth(fontMetrics().horizontalAdvance(Text(lesson::TickOf).arg(888).arg(888)) + 8);
+    auto* transport = new QHBoxLayout;
+    for (QWidget* widget : {static_cast<QWidget*>(first), static_cast<QWidget*>(back), static_cast<QWidget*>(play_),
+                            static_cast<QWidget*>(forward), static_cast<QWidget*>(last)}) {
+        transport->addWidget(widget);
+    }
+    transport->addWidget(slider_, 1);
+    transport->addWidget(tickLabel_);
+
+    // The finishing tick and the restored picture are marked above the numbers.
+    mark_ = new QLabel(this);
+    mark_->setStyleSheet(QStringLiteral("QLabel { background: #ffe000; color: black; padding: 3px 6px; }"));
+    mark_->setWordWrap(true);
+    title_ = new QLabel(this);
+    QFont titleFont = title_->font();
+    titleFont.setBold(true);
+    title_->setFont(titleFont);
+    before_ = new QLabel(this);
+    test_ = new QLabel(this);
+    test_->setWordWrap(true);
+    after_ = new QLabel(this);
+    mark_->setObjectName(QStringLiteral("Mark"));
+    title_->setObjectName(QStringLiteral("Title"));
+    before_->setObjectName(QStringLiteral("Before"));
+    test_->setObjectName(QStringLiteral("Test"));
+    after_->setObjectName(QStringLiteral("After"));
+    for (QLabel* label : {title_, before_, test_, after_, mark_}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setAccessibleDescription(Text(lesson::Numbers));
+    }
+
+    rects_ = new QTableWidget(0, int(std::size(lesson::RectColumns)), this);
+    QStringList headers;
+    for (const std::string_view column : lesson::RectColumns) headers << Text(column);
+    rects_->setHorizontalHeaderLabels(headers);
+    rects_->verticalHeader()->setVisible(false);
+    rects_->setCornerButtonEnabled(false);
+    rects_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rects_->setSelectionMode(QAbstractItemView::NoSelection);
+    rects_->setFocusPolicy(Qt::NoFocus);
+    rects_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    rects_->horizontalHeader()->setStretchLastSection(false);
+    rects_->setAccessibleName(Text(lesson::RectTable));
+    rects_->setObjectName(QStringLiteral("Rects"));
+    rects_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int rowHeight = rects_->verticalHeader()->defaultSectionSize();
+    rects_->setFixedHeight(rects_->horizontalHeader()->sizeHint().height() + 4 * rowHeight + 4);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(view_, 0, 0);
+    grid->addLayout(side, 0, 1);
+    grid->addLayout(transport, 1, 0, 1, 2);
+    grid->addWidget(mark_, 2, 0, 1, 2);
+    grid->addWidget(title_, 3, 0, 1, 2);
+    grid->addWidget(before_, 4, 0, 1, 2);
+    grid->addWidget(test_, 5, 0, 1, 2);
+    grid->addWidget(after_, 6, 0, 1, 2);
+    grid->addWidget(rects_, 7, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(0, 1);
+
+    // The keys of the transport, wherever the focus is: Space plays and
+    // pauses, the arrows step, Home and End jump. Up and Down stay with the
+    // focused control, so that they move through the modes.
+    const auto key = [this](QKeySequence sequence, void (LessonWindow::*action)()) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    key(QKeySequence(Qt::Key_Space), &LessonWindow::TogglePlay);
+    key(QKeySequence(Qt::Key_Right), &LessonWindow::StepForward);
+    key(QKeySequence(Qt::Key_Left), &LessonWindow::StepBack);
+    key(QKeySequence(Qt::Key_Home), &LessonWindow::GoToFirst);
+    key(QKeySequence(Qt::Key_End), &LessonWindow::GoToLast);
+}
+
+void LessonWindow::ChooseMode(int mode) {
+    if (QAbstractButton* button = modes_->button(mode)) button->setChecked(true);
+    SetSchedule({Step{Step::Kind::Click, mode, 0}, Step{Step::Kind::Run, 0, 0}});
+}
+
+void LessonWindow::SetSchedule(const std::vector<Step>& steps) {
+    timer_.stop();
+    run_ = std::make_unique<LessonRun>(steps, BasePicture(), SecondPicture());
+    if (!steps.empty() && steps.front().What == Step::Kind::Click) {
+        if (QAbstractButton* button = modes_->button(steps.front().Button)) button->setChecked(true);
+    }
+    const QSignalBlocker blocker(slider_);
+    slider_->setRange(0, run_->LastTick());
+    position_ = {};
+    Show();
+}
+
+void LessonWindow::GoTo(LessonPosition position) {
+    position.Tick = std::clamp(position.Tick, 0, run_->LastTick());
+    position.Restored = position.Restored && position.Tick > 0 && run_->Record(position.Tick).Reset;
+    if (position == position_ && !canvas_.isNull()) return;
+    position_ = position;
+    Show();
+}
+
+void LessonWindow::SetScale(int scale) {
+    view_->SetPreferredScale(scale);
+    // Exactly the room the layout asks for: the canvas then fits at this
+    // factor and no larger one. (adjustSize would cap it at part of the screen.)
+    layout()->activate();
+    resize(sizeHint());
+}
+
+void LessonWindow::SetOutlines(bool on) {
+    if (outlines_->isChecked() != on) outlines_->setChecked(on);
+    view_->SetOutlines(on);
+}
+
+void LessonWindow::SetArrivalShown(bool on) {
+    if (arrival_->isChecked() != on) arrival_->setChecked(on);
+    view_->SetArrivalShown(on);
+    Show();
+}
+
+void LessonWindow::SetSpeed(int index) {
+    index = std::clamp(index, 0, int(std::size(lesson::SpeedFactors)) - 1);
+    if (speed_->currentIndex() != index) speed_->setCurrentIndex(index);
+    timer_.setInterval(StepIntervalMs * lesson::SpeedFactors[index]);
+}
+
+void LessonWindow::StepForward() { GoTo(run_->Next(position_)); }
+void LessonWindow::StepBack() { GoTo(run_->Previous(position_)); }
+void LessonWindow::GoToFirst() { GoTo({}); }
+void LessonWindow::GoToLast() { GoTo(run_->Last()); }
+
+void LessonWindow::TogglePlay() {
+    if (timer_.isActive()) {
+        timer_.stop();
+    } else {
+        // Playing from the end starts again from the beginning.
+        if (position_ == run_->Last()) GoTo({});
+        if (run_->LastTick() > 0) timer_.start();
+    }
+    const bool playing = timer_.isActive();
+    play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    play_->setToolTip(Text(playing ? lesson::Pause : lesson::Play));
+}
+
+void LessonWindow::Show() {
+    const PixelImage canvas = run_->CanvasAt(position_);
+    canvas_ = ToImage(canvas);
+    view_->SetCanvas(canvas_);
+    {
+        const QSignalBlocker blocker(slider_);
+        slider_->setValue(position_.Tick);
+    }
+    tickLabel_->setText(Text(lesson::TickOf).arg(position_.Tick).arg(run_->LastTick()));
+
+    // The current tick's rectangles, and those of the earlier ticks of the
+    // same traversal, faint.
+    std::vector<PixelRect> current;
+    std::vector<PixelRect> earlier;
+    if (position_.Tick > 0 && !position_.Restored) {
+        for (const PaintedRect& rect : run_->Record(position_.Tick).Rects) current.push_back(rect.Pixels);
+        for (int tick = position_.Tick - 1; tick >= 1 && !run_->Record(tick).Reset; --tick) {
+            for (const PaintedRect& rect : run_->Record(tick).Rects) earlier.push_back(rect.Pixels);
+        }
+    }
+    view_->SetRects(std::move(current), std::move(earlier));
+
+    const int mode = position_.Tick > 0 ? run_->Record(position_.Tick).Mode
+                     : modes_->checkedId() >= 0 ? modes_->checkedId()
+                                                 : 0;
+    if (arrival_->isChecked() && mode != arrivalMode_) {
+        view_->SetArrival(ArrivalLayer(mode));
+        arrivalMode_ = mode;
+    }
+    ShowNumbers();
+    ShowRects();
+    emit PositionChanged();
+}
+
+void LessonWindow::ShowNumbers() {
+    const int tick = position_.Tick;
+    if (tick == 0) {
+        mark_->setText(run_->Error() ? Text(lesson::ErrorPrefix) + QString::fromStdString(*run_->Error())
+                       : run_->LastTick() == 0 ? Text(lesson::Idle)
+                                               : QString());
+        title_->setText(Text(lesson::TickOf).arg(0).arg(run_->LastTick()));
+        before_->setText(Text(lesson::BeforeFirstTick) + QStringLiteral(": ") +
+                         Counters(run_->StartWidth(), run_->StartHeight()));
+        test_->clear();
+        after_->clear();
+    } else {
+        const TickRecord& record = run_->Record(tick);
+        mark_->setText(!record.Reset        ? QString()
+                       : position_.Restored ? Text(lesson::RestoredMark)
+                                            : Text(lesson::FinishingTickMark));
+        title_->setText(Text(lesson::TickOf).arg(tick).arg(run_->LastTick()) + QStringLiteral(" · ") +
+                        Text(OptionCaption(record.Mode)));
+        before_->setText(Text(lesson::Before) + Counters(record.WidthBefore, record.HeightBefore));
+        test_->setText(Text(lesson::Test) + QString::fromStdString(ContinuationText(record.Test)));
+        after_->setText(Text(lesson::After) + (record.Reset ? Text(lesson::AfterReset)
+                                                            : Counters(record.WidthAfter, record.HeightAfter)));
+    }
+    mark_->setVisible(!mark_->text().isEmpty());
+}
+
+void LessonWindow::ShowRects() {
+    const std::vector<PaintedRect> none;
+    const std::vector<PaintedRect>& rects =
+        position_.Tick > 0 && !position_.Restored ? run_->Record(position_.Tick).Rects : none;
+    rects_->setRowCount(int(rects.size()));
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const RevealRect& twips = rects[i].Twips;
+        const PixelRect& pixels = rects[i].Pixels;
+        const bool painted = !pixels.Empty();
+        const QString nothing = Text(lesson::NothingPainted);
+        const QStringList cells{
+            QString::number(i + 1),
+            QString::fromStdString(DecimalComma(twips.Left)),
+            QString::fromStdString(DecimalComma(twips.Top)),
+            QString::fromStdString(ExtentText(twips.Width)),
+            QString::fromStdString(ExtentText(twips.Height ? std::optional<std::int64_t>(*twips.Height) : std::nullopt)),
+            painted ? QString::number(pixels.X) : nothing,
+            painted ? QString::number(pixels.Y) : nothing,
+            painted ? QString::number(pixels.Width) : nothing,
+            painted ? QString::number(pixels.Height) : nothing,
+        };
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            rects_->setItem(int(i), column, item);
+        }
+    }
+}
+
+}  // namespace tovalesk

@@ -1,0 +1,89 @@
+// The lesson window: one traversal slowed, stepped, scrubbed and explained.
+// The canvas and its rectangles on the left, the modes and the layers on the
+// right; below them the transport, the tick's numbers and its rectangles.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "LessonRun.h"
+#include "Playback.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSlider;
+class QTableWidget;
+class QToolButton;
+
+namespace tovalesk {
+
+class CanvasView;
+
+class LessonWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LessonWindow(QWidget* parent = nullptr);
+    ~LessonWindow() override;
+
+    // A mode from the start: click:N run, at tick 0.
+    void ChooseMode(int mode);
+    // Any schedule of clicks and ticks, at tick 0.
+    void SetSchedule(const std::vector<Step>& steps);
+    void GoTo(LessonPosition position);
+    void SetScale(int scale);
+    void SetOutlines(bool on);
+    void SetArrivalShown(bool on);
+    void SetSpeed(int index);  // 0 to 3: 1, 2, 4 and 10 times the real interval
+
+    void StepForward();
+    void StepBack();
+    void GoToFirst();
+    void GoToLast();
+    void TogglePlay();
+    bool Playing() const { return timer_.isActive(); }
+
+    const LessonRun& Run() const { return *run_; }
+    LessonPosition Position() const { return position_; }
+    // The canvas at the current position, without outlines or layers.
+    const QImage& Canvas() const { return canvas_; }
+    CanvasView* View() const { return view_; }
+    int IntervalMs() const { return timer_.interval(); }
+
+signals:
+    void PositionChanged();
+
+private:
+    void BuildInterface();
+    void Show();
+    void ShowNumbers();
+    void ShowRects();
+
+    std::unique_ptr<LessonRun> run_;
+    LessonPosition position_;
+    QImage canvas_;
+    QTimer timer_;
+    int arrivalMode_ = -1;
+
+    CanvasView* view_ = nullptr;
+    QButtonGroup* modes_ = nullptr;
+    QCheckBox* outlines_ = nullptr;
+    QCheckBox* arrival_ = nullptr;
+    QComboBox* speed_ = nullptr;
+    QToolButton* play_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QLabel* tickLabel_ = nullptr;
+    QLabel* mark_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* before_ = nullptr;
+    QLabel* test_ = nullptr;
+    QLabel* after_ = nullptr;
+    QTableWidget* rects_ = nullptr;
+};
+
+}  // namespace tovalesk

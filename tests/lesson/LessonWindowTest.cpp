@@ -1,0 +1,254 @@
+// The lesson window, offscreen, held against the other tools: its canvas
+// against tovalesk-render's frames, its numbers and rectangles against what
+// tovalesk-trace prints for the same schedule and tick; its keys and names.
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+
+#include "CanvasView.h"
+#include "LessonTexts.h"
+#include "LessonWindow.h"
+#include "Layout.h"
+
+using namespace tovalesk;
+
+namespace {
+
+std::vector<Step> Schedule(const QString& text) {
+    std::vector<Step> steps;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (word == QStringLiteral("run")) {
+            steps.push_back({Step::Kind::Run, 0, 0});
+        } else if (word.startsWith(QStringLiteral("click:"))) {
+            steps.push_back({Step::Kind::Click, word.mid(6).toInt(), 0});
+        } else {
+            steps.push_back({Step::Kind::Tick, 0, word.startsWith(QStringLiteral("tick*")) ? word.mid(5).toLong() : 1});
+        }
+    }
+    return steps;
+}
+
+QString Run(const char* program, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromUtf8(program), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qFatal("%s failed: %s", program, process.readAllStandardError().constData());
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Cell(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// Every canvas ever shown here is one of the frames; each schedule is rendered once.
+std::map<QString, QString> frameFolders;
+QTemporaryDir scratch;
+
+QImage Frame(const QString& schedule, int tick) {
+    auto found = frameFolders.find(schedule);
+    if (found == frameFolders.end()) {
+        const QString folder = scratch.filePath(QString::number(frameFolders.size()));
+        Run(TOVALESK_RENDER_PATH, QStringList{QStringLiteral("frames")} + schedule.split(u' ') +
+                                      QStringList{QStringLiteral("--out"), folder});
+        found = frameFolders.emplace(schedule, folder).first;
+    }
+    return QImage(QStringLiteral("%1/frame-%2.png").arg(found->second).arg(tick, 4, 10, QChar(u'0')))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class LessonWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void steppingForwardAndBackShowsTheRenderedCanvas_data();
+    void steppingForwardAndBackShowsTheRenderedCanvas();
+    void numbersAndRectanglesAreTheTraceOnes_data();
+    void numbersAndRectanglesAreTheTraceOnes();
+    void keysDriveTheTransportWhereverTheFocusIs();
+    void choosingAModeStartsFromTickZeroAndPlays();
+    void everyControlHasABulgarianName();
+};
+
+void LessonWindowTest::steppingForwardAndBackShowsTheRenderedCanvas_data() {
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<int>("tick");
+    QTest::newRow("vertical, first tick") << QStringLiteral("click:0 run") << 1;
+    QTest::newRow("vertical, half way") << QStringLiteral("click:0 run") << 17;
+    QTest::newRow("horizontal-2") << QStringLiteral("click:5 run") << 11;
+    QTest::newRow("corners, finishing tick") << QStringLiteral("click:6 run") << 43;
+    QTest::newRow("from the centre") << QStringLiteral("click:9 run") << 7;
+    QTest::newRow("mixed, finishing tick") << QStringLiteral("click:10 run") << 22;
+    QTest::newRow("switched in mid-run") << QStringLiteral("click:0 tick*10 click:4 run") << 12;
+}
+
+void LessonWindowTest::steppingForwardAndBackShowsTheRenderedCanvas() {
+    QFETCH(QString, schedule);
+    QFETCH(int, tick);
+    LessonWindow window;
+    window.SetSchedule(Schedule(schedule));
+    for (int k = 0; k < tick; ++k) window.StepForward();
+    QCOMPARE(window.Position(), (LessonPosition{tick, false}));
+    const QImage forward = window.Canvas();
+    window.GoToLast();
+    while (!(window.Position() == LessonPosition{tick, false})) window.StepBack();
+    QCOMPARE(window.Canvas(), forward);
+
+    const int last = window.Run().LastTick();
+    if (tick < last) {
+        QCOMPARE(forward, Frame(schedule, tick));
+    } else {
+        // The finishing tick shows what it painted, marked, then the base picture back.
+        QCOMPARE(window.Canvas(), forward);
+        QVERIFY(forward != Frame(schedule, tick));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Mark"))->text(),
+                 QString::fromUtf8(lesson::FinishingTickMark));
+        window.StepForward();
+        QCOMPARE(window.Position(), (LessonPosition{tick, true}));
+        QCOMPARE(window.Canvas(), Frame(schedule, tick));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Mark"))->text(), QString::fromUtf8(lesson::RestoredMark));
+    }
+}
+
+void LessonWindowTest::numbersAndRectanglesAreTheTraceOnes_data() {
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<int>("tick");
+    QTest::newRow("vertical, first tick") << QStringLiteral("click:0 run") << 1;
+    QTest::newRow("vertical, finishing tick") << QStringLiteral("click:1 run") << 33;
+    QTest::newRow("horizontal, half twips") << QStringLiteral("click:4 run") << 9;
+    QTest::newRow("corners") << QStringLiteral("click:7 run") << 30;
+    QTest::newRow("to the centre") << QStringLiteral("click:8 run") << 12;
+    QTest::newRow("mixed, finishing tick") << QStringLiteral("click:10 run") << 22;
+    QTest::newRow("switched in mid-run") << QStringLiteral("click:0 tick*10 click:4 run") << 11;
+}
+
+void LessonWindowTest::numbersAndRectanglesAreTheTraceOnes() {
+    QFETCH(QString, schedule);
+    QFETCH(int, tick);
+    // The trace's lines of this tick: its mode, its rectangles, then the
+    // counters after it or the reset; and the counters before it.
+    const QStringList lines = Run(TOVALESK_TRACE_PATH, schedule.split(u' ')).split(u'\n', Qt::SkipEmptyParts);
+    QString before = QStringLiteral("advance 100 50");
+    int at = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("tick %1 ").arg(tick))) at = i;
+        if (at < 0 && lines[i].startsWith(QStringLiteral("advance"))) before = lines[i];
+        if (at < 0 && lines[i] == QStringLiteral("reset")) before = QStringLiteral("advance 100 50");
+    }
+    QVERIFY2(at >= 0, "the trace has no such tick");
+    const int mode = lines[at].section(u' ', 3, 3).toInt();
+    QStringList paints;
+    int end = at + 1;
+    for (; end < lines.size() && lines[end].startsWith(QStringLiteral("paint ")); ++end) paints << lines[end].mid(6);
+    const QString outcome = lines.value(end);
+
+    LessonWindow window;
+    window.SetSchedule(Schedule(schedule));
+    window.GoTo({tick, false});
+    const auto label = [&window](const char* name) { return window.findChild<QLabel*>(QLatin1String(name))->text(); };
+    QVERIFY(label("Title").endsWith(QString::fromUtf8(OptionCaption(mode))));
+    const auto counters = [](const QString& advance) {
+        return QString::fromUtf8(lesson::Counters).arg(advance.section(u' ', 1, 1), advance.section(u' ', 2, 2));
+    };
+    QCOMPARE(label("Before"), QString::fromUtf8(lesson::Before) + counters(before));
+    QCOMPARE(label("After"), QString::fromUtf8(lesson::After) + (outcome == QStringLiteral("reset")
+                                                                     ? QString::fromUtf8(lesson::AfterReset)
+                                                                     : counters(outcome)));
+    QVERIFY(label("Test").endsWith(QString::fromUtf8(outcome == QStringLiteral("reset") ? lesson::Ends
+                                                                                        : lesson::GoesOn)));
+
+    // The table's twips, written as the trace writes them.
+    const auto* table = window.findChild<QTableWidget*>(QStringLiteral("Rects"));
+    QCOMPARE(table->rowCount(), paints.size());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList shown;
+        for (int column = 1; column <= 4; ++column) {
+            shown << Cell(table, row, column)
+                         .replace(u',', u'.')
+                         .replace(QString::fromUtf8(lesson::FullExtent), QStringLiteral("full"));
+        }
+        QCOMPARE(shown.join(u' '), paints[row]);
+        QCOMPARE(Cell(table, row, 0), QString::number(row + 1));
+    }
+}
+
+void LessonWindowTest::keysDriveTheTransportWhereverTheFocusIs() {
+    LessonWindow window;
+    window.ChooseMode(3);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* radio = window.findChildren<QAbstractButton*>().front();
+    auto* slider = window.findChild<QSlider*>(QStringLiteral("Slider"));
+    for (QWidget* focus : {static_cast<QWidget*>(radio), static_cast<QWidget*>(slider)}) {
+        focus->setFocus();
+        window.GoToFirst();
+        QTest::keyClick(focus, Qt::Key_Right);
+        QTest::keyClick(focus, Qt::Key_Right);
+        QCOMPARE(window.Position(), (LessonPosition{2, false}));
+        QTest::keyClick(focus, Qt::Key_Left);
+        QCOMPARE(window.Position(), (LessonPosition{1, false}));
+        QTest::keyClick(focus, Qt::Key_End);
+        QCOMPARE(window.Position(), window.Run().Last());
+        QTest::keyClick(focus, Qt::Key_Home);
+        QCOMPARE(window.Position(), (LessonPosition{0, false}));
+        QTest::keyClick(focus, Qt::Key_Space);
+        QVERIFY(window.Playing());
+        QTest::keyClick(focus, Qt::Key_Space);
+        QVERIFY(!window.Playing());
+        QCOMPARE(window.Run().Steps().front().Button, 3);  // no key chose another mode
+    }
+}
+
+void LessonWindowTest::choosingAModeStartsFromTickZeroAndPlays() {
+    LessonWindow window;
+    window.SetSpeed(3);  // ten times slower: the first step comes after 500 ms
+    window.ChooseMode(6);
+    window.GoToLast();
+    auto buttons = window.findChildren<QAbstractButton*>();
+    QAbstractButton* mode9 = nullptr;
+    for (QAbstractButton* button : buttons) {
+        if (button->text() == QString::fromUtf8(OptionCaption(9))) mode9 = button;
+    }
+    QVERIFY(mode9);
+    QTest::mouseClick(mode9, Qt::LeftButton);
+    QCOMPARE(window.Run().Steps().front().Button, 9);
+    QCOMPARE(window.Position(), (LessonPosition{0, false}));
+    QVERIFY(window.Playing());
+    QCOMPARE(window.IntervalMs(), 10 * StepIntervalMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window.Position().Tick >= 1, 5000);
+}
+
+void LessonWindowTest::everyControlHasABulgarianName() {
+    LessonWindow window;
+    window.show();
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    int named = 0;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QSlider*>(widget) ||
+                             qobject_cast<QComboBox*>(widget) || qobject_cast<QTableWidget*>(widget) ||
+                             qobject_cast<CanvasView*>(widget);
+        // What cannot be reached (the table's disabled corner button) has nothing to say.
+        if (!control || !widget->isEnabled() || !widget->isVisibleTo(&window)) continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(name.contains(cyrillic), qPrintable(widget->metaObject()->className() + QStringLiteral(": ") + name));
+        ++named;
+    }
+    QVERIFY(named >= ModeCount + 2 + 5 + 4);  // modes, layers, transport, slider, speed, table, canvas
+}
+
+QTEST_MAIN(LessonWindowTest)
+#include "LessonWindowTest.moc"

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""tovalesk-lesson --grab: the picture of the window holds the canvas at tick
+K enlarged S times, pixel for pixel (tovalesk-render's frame K, each pixel a
+block of S x S); bad arguments and unwritable files give status 2 and one line.
+
+usage: check_lesson_grab.py LESSON RENDER"""
+import os
+import subprocess
+import sys
+import tempfile
+
+import numpy as np
+
+from tovalesk_test import Checks, load_rgb
+
+LESSON, RENDER = sys.argv[1], sys.argv[2]
+check = Checks()
+
+
+def find_block(shot, picture):
+    """Where `picture` lies in `shot`, exactly, or None."""
+    h, w = picture.shape[:2]
+    first = picture[0, 0]
+    ys, xs = np.nonzero(np.all(shot[: shot.shape[0] - h + 1, : shot.shape[1] - w + 1] == first, axis=2))
+    for y, x in zip(ys, xs):
+        if np.array_equal(shot[y:y + h, x:x + w], picture):
+            return int(x), int(y)
+    return None
+
+
+with tempfile.TemporaryDirectory() as scratch:
+    frames = {}
+    for mode, tick, scale in [(0, 10, 1), (8, 12, 3), (9, 5, 6), (3, 0, 2)]:
+        if mode not in frames:
+            folder = os.path.join(scratch, f"frames-{mode}")
+            subprocess.run([RENDER, "frames", "--mode", str(mode), "--out", folder], check=True)
+            frames[mode] = folder
+        canvas = (load_rgb(os.path.join(frames[mode], f"frame-{tick:04d}.png")) if tick > 0
+                  else load_rgb(os.path.join(frames[mode], sorted(os.listdir(frames[mode]))[-1])))
+        enlarged = canvas.repeat(scale, axis=0).repeat(scale, axis=1)
+        shot_path = os.path.join(scratch, f"lesson-{mode}-{tick}-{scale}.png")
+        done = subprocess.run([LESSON, "--mode", str(mode), "--tick", str(tick), "--scale", str(scale),
+                               "--outlines", "off", "--grab", shot_path], capture_output=True, text=True)
+        check(f"mode {mode}, tick {tick}, scale {scale}: --grab ends with status 0", done.returncode == 0, done.stderr)
+        if done.returncode != 0:
+            continue
+        shot = load_rgb(shot_path)
+        at = find_block(shot, enlarged)
+        check(f"mode {mode}, tick {tick}, scale {scale}: the picture holds frame {tick} enlarged {scale} times",
+              at is not None, f"at {at}" if at else f"picture {shot.shape[1]}x{shot.shape[0]}")
+        if scale > 1:
+            bigger = canvas.repeat(scale + 1, axis=0).repeat(scale + 1, axis=1)
+            check(f"mode {mode}, tick {tick}: not drawn at scale {scale + 1}",
+                  bigger.shape[0] > shot.shape[0] or find_block(shot, bigger) is None)
+
+    # With the outlines on, the current tick's rectangles are drawn over the canvas.
+    outlined = os.path.join(scratch, "outlined.png")
+    subprocess.run([LESSON, "--mode", "8", "--tick", "12", "--scale", "3", "--grab", outlined], check=True,
+                   capture_output=True)
+    canvas = load_rgb(os.path.join(frames[8], "frame-0012.png")).repeat(3, axis=0).repeat(3, axis=1)
+    check("outlines on: the canvas is drawn over", find_block(load_rgb(outlined), canvas) is None)
+
+    for name, arguments, says in [
+        ("a tick past the run", ["--mode", "0", "--tick", "34"], "--tick 34: the run has ticks 0 to 33"),
+        ("a scale past six", ["--scale", "7"], "--scale 7: the scale must be 1 to 6"),
+        ("a mode past ten", ["--mode", "11"], "--mode 11"),
+        ("a step that is none", ["click:1", "jump"], "\"jump\": not a step"),
+        ("a folder that does not exist", ["--mode", "1", "--grab", os.path.join(scratch, "none", "l.png")],
+         "cannot write"),
+    ]:
+        done = subprocess.run([LESSON, *arguments, *([] if "--grab" in arguments else
+                                                    ["--grab", os.path.join(scratch, "x.png")])],
+                              capture_output=True, text=True)
+        lines = [line for line in done.stderr.splitlines() if line.startswith("tovalesk-lesson:")]
+        check(f"{name}: status 2 and one line that says why", done.returncode == 2 and len(lines) == 1
+              and says in lines[0], f"{done.returncode} {done.stderr.strip()}")
+    check("nothing is left where a grab failed", not os.path.exists(os.path.join(scratch, "x.png")))
+
+    done = subprocess.run([LESSON, "--help"], capture_output=True, text=True)
+    check("--help: status 0 and the usage", done.returncode == 0 and done.stdout.startswith("usage: tovalesk-lesson"))
+
+check.finish()
