@@ -35,7 +35,8 @@ inline constexpr std::string_view Numbers = "Числата на такта";
 // The rectangle table's columns: the number in painting order, the rectangle
 // in twips as the engine gives it, then the pixels that reach the canvas.
 inline constexpr std::string_view RectColumns[] = {
-    "№", "Ляво", "Горе", "Ширина", "Височина", "x, px", "y, px", "ширина, px", "височина, px",
+    "№",       "Ляво\nтуипа", "Горе\nтуипа", "Ширина\nтуипа", "Височина\nтуипа",
+    "x\npx", "y\npx",         "ширина\npx",  "височина\npx",
 };
 inline constexpr std::string_view FullExtent = "цялата";  // an absent width or height: the whole picture's
 inline constexpr std::string_view NothingPainted = "—";    // no pixel of the rectangle is on the canvas

@@ -86,6 +86,7 @@ void LessonWindow::BuildInterface() {
 
     auto* modeBox = new QGroupBox(Text(lesson::ModeGroup), this);
     auto* modeLayout = new QVBoxLayout(modeBox);
+    modeLayout->setSpacing(2);  // eleven rows, kept low for a projector's screen
     modes_ = new QButtonGroup(this);
     for (int mode = 0; mode < ModeCount; ++mode) {
         auto* button = new QRadioButton(Text(OptionCaption(mode)), modeBox);
@@ -108,13 +109,6 @@ void LessonWindow::BuildInterface() {
     speedLabel->setBuddy(speed_);
     connect(speed_, &QComboBox::currentIndexChanged, this, &LessonWindow::SetSpeed);
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(modeBox);
-    side->addWidget(outlines_);
-    side->addWidget(arrival_);
-    side->addWidget(speedLabel);
-    side->addWidget(speed_);
-    side->addStretch(1);
 
     auto* first = TransportButton(QStyle::SP_MediaSkipBackward, lesson::FirstTick, this);
     auto* back = TransportButton(QStyle::SP_MediaSeekBackward, lesson::PreviousTick, this);
@@ -153,7 +147,6 @@ void LessonWindow::BuildInterface() {
     title_->setFont(titleFont);
     before_ = new QLabel(this);
     test_ = new QLabel(this);
-    test_->setWordWrap(true);
     after_ = new QLabel(this);
     mark_->setObjectName(QStringLiteral("Mark"));
     title_->setObjectName(QStringLiteral("Title"));
@@ -161,6 +154,7 @@ void LessonWindow::BuildInterface() {
     test_->setObjectName(QStringLiteral("Test"));
     after_->setObjectName(QStringLiteral("After"));
     for (QLabel* label : {title_, before_, test_, after_, mark_}) {
+        label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setAccessibleDescription(Text(lesson::Numbers));
     }
@@ -179,19 +173,41 @@ void LessonWindow::BuildInterface() {
     rects_->setAccessibleName(Text(lesson::RectTable));
     rects_->setObjectName(QStringLiteral("Rects"));
     rects_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rects_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for four rows, a tick's most, and for every column at its
+    // header's width, which the numbers under it do not pass.
     const int rowHeight = rects_->verticalHeader()->defaultSectionSize();
-    rects_->setFixedHeight(rects_->horizontalHeader()->sizeHint().height() + 4 * rowHeight + 4);
+    rects_->setFixedHeight(rects_->horizontalHeader()->sizeHint().height() + 4 * rowHeight + 2 * rects_->frameWidth());
+    // The widest row a tick can have, measured once and taken away again.
+    rects_->setRowCount(1);
+    const QStringList widest{QStringLiteral("4"),   QStringLiteral("-1567,5"), QStringLiteral("-1567,5"),
+                             Text(lesson::FullExtent), Text(lesson::FullExtent), QStringLiteral("274"),
+                             QStringLiteral("205"), QStringLiteral("274"),   QStringLiteral("205")};
+    for (int column = 0; column < widest.size(); ++column) rects_->setItem(0, column, new QTableWidgetItem(widest[column]));
+    rects_->resizeColumnsToContents();
+    rects_->setMinimumWidth(rects_->horizontalHeader()->length() + 2 * rects_->frameWidth());
+    rects_->setRowCount(0);
 
+    auto* side = new QVBoxLayout;
+    side->addWidget(modeBox);
+    side->addWidget(outlines_);
+    side->addWidget(arrival_);
+    side->addWidget(speedLabel);
+    side->addWidget(speed_);
+    side->addWidget(rects_);
+    side->addStretch(1);
+
+    // The modes, the layers and the rectangles beside the canvas and the
+    // numbers, so that the window stays low enough for a projector's screen.
     auto* grid = new QGridLayout(this);
     grid->addWidget(view_, 0, 0);
-    grid->addLayout(side, 0, 1);
-    grid->addLayout(transport, 1, 0, 1, 2);
-    grid->addWidget(mark_, 2, 0, 1, 2);
-    grid->addWidget(title_, 3, 0, 1, 2);
-    grid->addWidget(before_, 4, 0, 1, 2);
-    grid->addWidget(test_, 5, 0, 1, 2);
-    grid->addWidget(after_, 6, 0, 1, 2);
-    grid->addWidget(rects_, 7, 0, 1, 2);
+    grid->addLayout(transport, 1, 0);
+    grid->addWidget(mark_, 2, 0);
+    grid->addWidget(title_, 3, 0);
+    grid->addWidget(before_, 4, 0);
+    grid->addWidget(test_, 5, 0);
+    grid->addWidget(after_, 6, 0);
+    grid->addLayout(side, 0, 1, 7, 1);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
 

@@ -1,6 +1,7 @@
 // tovalesk-lesson: the lesson window, or, with --grab, a picture of it in a
 // given state, drawn without showing it.
 #include <QApplication>
+#include <QLayout>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QScreen>
@@ -13,6 +14,7 @@
 
 #include "Arguments.h"
 #include "ExitStatus.h"
+#include "CanvasView.h"
 #include "LessonWindow.h"
 
 namespace {
@@ -47,14 +49,18 @@ int Refuse(const std::string& why) {
     return ExitBadArguments;
 }
 
-// The largest factor whose canvas takes at most about two thirds of the
-// screen's width and height, leaving room for the controls.
-int ComfortableScale(const QScreen* screen) {
+// The largest factor at which the whole window, with room for its frame,
+// fits the screen's free area.
+int ComfortableScale(LessonWindow& window, const QScreen* screen) {
     if (!screen) return 2;
-    const QRect available = screen->availableGeometry();
-    const int byWidth = available.width() * 3 / 5 / 274;
-    const int byHeight = available.height() * 3 / 5 / 205;
-    return std::clamp(std::min(byWidth, byHeight), 1, LargestLessonScale);
+    const QSize room = screen->availableGeometry().size() - QSize(40, 60);
+    for (int scale = LargestLessonScale; scale > 1; --scale) {
+        window.View()->SetPreferredScale(scale);
+        if (window.layout()) window.layout()->activate();
+        const QSize wanted = window.sizeHint();
+        if (wanted.width() <= room.width() && wanted.height() <= room.height()) return scale;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -91,13 +97,14 @@ int main(int argc, char** argv) {
         window.GoTo({int(*options.Tick), false});
     }
     window.SetOutlines(options.Outlines);
-    window.SetScale(options.Scale.value_or(ComfortableScale(QGuiApplication::primaryScreen())));
+    const int scale = options.Scale.value_or(ComfortableScale(window, QGuiApplication::primaryScreen()));
+    window.SetScale(scale);
 
     if (!options.Grab.empty()) {
         // Laid out and polished as if shown, but never on a screen.
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();
-        window.SetScale(options.Scale.value_or(ComfortableScale(QGuiApplication::primaryScreen())));
+        window.SetScale(scale);
         QSaveFile file(QString::fromLocal8Bit(options.Grab.c_str()));
         if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit()) {
             std::fprintf(stderr, "tovalesk-lesson: cannot write %s: %s\n", options.Grab.c_str(),
