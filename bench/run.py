@@ -87,9 +87,21 @@ def web_rows():
         f"{out['real_ms']:.1f} ms", f"{out['bare_ms']:.1f} ms", f"{out['real_ms'] / out['bare_ms']:.2f}", "", True)
 
 
+def lesson_rows():
+    """The lesson window's speed setting: each step's time at each speed, offscreen."""
+    speeds = json.loads(subprocess.run([str(BUILD / "bench" / "lesson_pacing"), "3"], capture_output=True, text=True,
+                                       check=True).stdout)
+    for speed in speeds:
+        drift = (speed["total_ms"] - speed["expected_ms"]) / speed["expected_ms"] * 100
+        row(f"lesson pacing, {speed['interval_ms']} ms a tick, {speed['steps']} steps (median step; longest)",
+            f"{speed['median_ms']:.2f} ms; {speed['longest_ms']:.2f} ms", f"{speed['interval_ms']} ms",
+            f"{drift:+.3f} % in all", "within 0.5 %", abs(drift) <= 0.5)
+
+
 def main():
     build()
     web_rows()
+    lesson_rows()
     layout = Layout(BUILD / "layout.json")
     engine = google_benchmark("engine_bench")
     tick_rows(engine, "TickWithPixels", "tick, engine + pixel canvas")

@@ -1,6 +1,7 @@
 // tovalesk-lesson: the lesson window, or, with --grab, a picture of it in a
 // given state, drawn without showing it.
 #include <QApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QPixmap>
 #include <QSaveFile>
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tovalesk-lesson"));
+    QApplication::setDesktopFileName(QStringLiteral(TOVALESK_APP_ID ".Lesson"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tovalesk/tovalesk-lesson-64.png")));
     // Qt's own texts (context menus) in Bulgarian, like the rest.
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral(":/tovalesk/translations/qtbase_bg.qm"))) QApplication::installTranslator(translator);

@@ -9,7 +9,12 @@ writes it at every size it is needed in:
   resources/icons/tovalesk-N.png at 48, 64, 128 and 256 pixels, for
   launchers and software centres.
 The picture: a framed photograph, warm brown, that a cooler second
-photograph covers from two opposite corners towards the middle."""
+photograph covers from two opposite corners towards the middle.
+
+The lesson window's icon is the same picture with the two rectangles
+outlined as the lesson outlines them, yellow on a black edge:
+resources/icons/tovalesk-lesson.svg and tovalesk-lesson-N.png at 32, 48, 64,
+128 and 256 pixels; the window shows the 64-pixel one."""
 import struct
 import zlib
 from pathlib import Path
@@ -51,17 +56,38 @@ def pixel(x, y, size=SIZE):
     return base(u, v)
 
 
-def large_png(size):
+OUTLINE, EDGE = (255, 224, 0), (0, 0, 0)
+
+
+def lesson_pixel(x, y, size=SIZE):
+    """The picture with each rectangle of the second picture outlined: a
+    yellow line inside a black one, each a 32nd of the side wide (at least one
+    pixel), along the rectangle's inner edges."""
+    edge = max(1, size // 32)
+    inner = size - 4 * edge - 1
+    u, v = (x - 2 * edge) / inner, (y - 2 * edge) / inner
+    line = edge / inner
+    for (u0, v0), (u1, v1) in (((0, 0), TOP_LEFT), (BOTTOM_RIGHT, (1, 1))):
+        if u0 <= u <= u1 and v0 <= v <= v1:
+            depth = min(u - u0, u1 - u, v - v0, v1 - v)
+            if depth < line:
+                return EDGE
+            if depth < 2 * line:
+                return OUTLINE
+    return pixel(x, y, size)
+
+
+def large_png(size, draw=pixel):
     """A true-colour PNG of the picture at `size` pixels."""
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    raw = b"".join(b"\0" + b"".join(bytes(pixel(x, y, size)) for x in range(size)) for y in range(size))
+    raw = b"".join(b"\0" + b"".join(bytes(draw(x, y, size)) for x in range(size)) for y in range(size))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def svg():
+def svg(outlined=False):
     """The picture as vectors on a 32-unit square, the gradients drawn smooth."""
     hexa = lambda c: "#%02X%02X%02X" % c
     inner = 27  # the photograph's side in units, from 2 to 29 as in the pixel picture
@@ -82,8 +108,22 @@ def svg():
   <rect x="2" y="2" width="28" height="28" fill="url(#base)"/>
   <rect x="2" y="2" width="{at(u1) - 2:.3f}" height="{at(v1) - 2:.3f}" fill="url(#second)"/>
   <rect x="{at(u2):.3f}" y="{at(v2):.3f}" width="{30 - at(u2):.3f}" height="{30 - at(v2):.3f}" fill="url(#second)"/>
-</svg>
+{outlines(at) if outlined else ""}</svg>
 '''
+
+
+def outlines(at):
+    """The lesson's outlines of the two rectangles: black, then yellow inside."""
+    hexa = lambda c: "#%02X%02X%02X" % c
+    (u1, v1), (u2, v2) = TOP_LEFT, BOTTOM_RIGHT
+    boxes = [(2, 2, at(u1), at(v1)), (at(u2), at(v2), 30, 30)]
+    out = ""
+    for x0, y0, x1, y1 in boxes:
+        out += (f'  <rect x="{x0 + 0.5:.3f}" y="{y0 + 0.5:.3f}" width="{x1 - x0 - 1:.3f}" height="{y1 - y0 - 1:.3f}" '
+                f'fill="none" stroke="{hexa(EDGE)}" stroke-width="1"/>\n'
+                f'  <rect x="{x0 + 1.5:.3f}" y="{y0 + 1.5:.3f}" width="{x1 - x0 - 3:.3f}" height="{y1 - y0 - 3:.3f}" '
+                f'fill="none" stroke="{hexa(OUTLINE)}" stroke-width="1"/>\n')
+    return out
 
 
 pixels = [[pixel(x, y) for x in range(SIZE)] for y in range(SIZE)]
@@ -129,3 +169,6 @@ def header():
 (OUT / "icons" / "tovalesk.svg").write_text(svg())
 for size in LARGE:
     (OUT / "icons" / f"tovalesk-{size}.png").write_bytes(large_png(size))
+(OUT / "icons" / "tovalesk-lesson.svg").write_text(svg(outlined=True))
+for size in (SIZE, *LARGE):
+    (OUT / "icons" / f"tovalesk-lesson-{size}.png").write_bytes(large_png(size, lesson_pixel))

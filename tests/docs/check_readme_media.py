@@ -13,13 +13,13 @@ root = Path(sys.argv[1])
 readme = (root / "README.md").read_text()
 script = (root / "tools" / "make-readme-media.sh").read_text()
 # The commands of the script, comments left out; a line's output is the path
-# after --out, or the last argument of the screenshot command.
+# after --out (or the lesson's --grab), or the last argument of the screenshot command.
 commands = [line.split("#", 1)[0].strip() for line in script.splitlines()]
 written = set()
 for command in commands:
     if not command or command.startswith(("echo", "ls")):
         continue
-    out = re.search(r"--out\s+(\S+)", command)
+    out = re.search(r"--(?:out|grab)\s+(\S+)", command)
     if out:
         written.add(out.group(1))
     elif "screenshot.py" in command:

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Installs like a desktop application: `cmake --install` and the Debian
-package from CPack each put the programs, the desktop entry, the icon and
-the metainfo where desktops look for them; the entry and the metainfo pass
+package from CPack each put the programs, the desktop entries (the
+program's and the lesson's), the icons and the metainfo where desktops look
+for them; the entry and the metainfo pass
 their validators; the package installs with dpkg into a temporary root.
 
 usage: check_install.py BUILD_DIR APP_ID"""
@@ -28,6 +29,10 @@ EXPECTED = [
     f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
     f"usr/share/metainfo/{APP_ID}.metainfo.xml",
     "usr/share/doc/tovalesk/PICTURES.md",
+    "usr/bin/tovalesk-lesson",
+    f"usr/share/applications/{APP_ID}.Lesson.desktop",
+    *(f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.Lesson.png" for n in (32, 48, 64, 128, 256)),
+    f"usr/share/icons/hicolor/scalable/apps/{APP_ID}.Lesson.svg",
 ]
 check = Checks()
 
@@ -56,6 +61,16 @@ with tempfile.TemporaryDirectory() as work:
     check("the entry has its name, English and Bulgarian comments, the icon and education categories",
           "Name=Tovalesk" in entry and "Comment=" in entry and "Comment[bg]=" in entry
           and f"Icon={APP_ID}" in entry and "Categories=Education;" in entry)
+    lesson = os.path.join(staged, f"usr/share/applications/{APP_ID}.Lesson.desktop")
+    done = run("desktop-file-validate", lesson)
+    check("desktop-file-validate accepts the lesson's entry", done.returncode == 0 and not done.stdout.strip(),
+          done.stdout.strip())
+    entry = open(lesson, encoding="utf-8").read()
+    check("the lesson's entry starts the lesson with its own icon",
+          "Exec=tovalesk-lesson" in entry and f"Icon={APP_ID}.Lesson" in entry and "Name[bg]=" in entry)
+    for n in (32, 48, 64, 128, 256):
+        with Image.open(os.path.join(staged, f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.Lesson.png")) as icon:
+            check(f"the lesson's {n} x {n} icon is {n} x {n}", icon.size == (n, n), icon.size)
     done = run("appstreamcli", "validate", "--no-net", os.path.join(staged, METAINFO))
     check("appstreamcli validates the metainfo", done.returncode == 0, done.stdout.strip().splitlines()[-1:] and
           done.stdout.strip().splitlines()[-1])
@@ -92,5 +107,9 @@ with tempfile.TemporaryDirectory() as work:
               str(files_under(root)))
         done = run(os.path.join(root, "usr/bin/tovalesk-trace"), "click:4", "tick")
         check("the installed programs run", done.returncode == 0 and "paint 2085 0 100 full" in done.stdout)
+        shot = os.path.join(work, "lesson.png")
+        done = run(os.path.join(root, "usr/bin/tovalesk-lesson"), "--mode", "2", "--tick", "5", "--grab", shot)
+        check("the installed lesson draws itself", done.returncode == 0 and os.path.getsize(shot) > 0,
+              done.stderr.strip()[-200:])
 
 check.finish()
