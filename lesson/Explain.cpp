@@ -34,11 +34,22 @@ std::string ContinuationText(const ContinuationTest& test) {
         std::string expression;
         if (c.Addend != 0.0F) expression += DecimalComma(c.Addend) + " + ";
         expression += DecimalComma(c.Extent);
-        if (c.Divisor != 1.0F) expression += " / " + DecimalComma(c.Divisor);
+        if (c.Divisor != 1.0F) {
+            expression += " / ";
+            expression += DecimalComma(c.Divisor);
+        }
         const std::string bound = DecimalComma(c.Bound);
-        text += expression == bound ? bound : expression + " = " + bound;
+        if (expression != bound) {
+            text += expression;
+            text += " = ";
+        }
+        text += bound;
         // With two comparisons, each says its own answer before they are joined.
-        if (test.Count > 1) text += std::string(" (") + std::string(c.Holds ? lesson::Yes : lesson::No) + ")";
+        if (test.Count > 1) {
+            text += " (";
+            text += c.Holds ? lesson::Yes : lesson::No;
+            text += ")";
+        }
     }
     text += " → ";
     text += test.GoesOn ? lesson::GoesOn : lesson::Ends;

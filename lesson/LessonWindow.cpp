@@ -214,7 +214,7 @@ void LessonWindow::BuildInterface() {
     // The keys of the transport, wherever the focus is: Space plays and
     // pauses, the arrows step, Home and End jump. Up and Down stay with the
     // focused control, so that they move through the modes.
-    const auto key = [this](QKeySequence sequence, void (LessonWindow::*action)()) {
+    const auto key = [this](const QKeySequence& sequence, void (LessonWindow::*action)()) {
         auto* shortcut = new QShortcut(sequence, this);
         connect(shortcut, &QShortcut::activated, this, action);
     };

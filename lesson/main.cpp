@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,9 +65,7 @@ int ComfortableScale(LessonWindow& window, const QScreen* screen) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const Parsed<LessonOptions> parsed = ParseLessonArguments(arguments);
     if (const std::string* error = ErrorOf(parsed)) return Refuse(*error);
@@ -118,4 +117,19 @@ int main(int argc, char** argv) {
     }
     window.show();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing but a shortage of memory throws past Run; it ends the lesson
+    // with one line, as a run-time error ends the other tools.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tovalesk-lesson: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "tovalesk-lesson: unknown error\n");
+    }
+    return ExitRuntimeError;
 }

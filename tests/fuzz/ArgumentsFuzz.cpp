@@ -1,6 +1,6 @@
 // libFuzzer targets for the companion tools' command lines. The input is a
 // command line, its arguments split at NUL and newline bytes; one build of
-// this file per parser (TOVALESK_FUZZ_STEPS, _TRACE or _RENDER). Whatever the
+// this file per parser (TOVALESK_FUZZ_STEPS, _TRACE, _RENDER or _LESSON). Whatever the
 // input, the parser must return a value that keeps its promises or an error
 // that names what it refused; a sanitizer or a failed promise stops the run.
 #include <cmath>
@@ -78,8 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!runs || !options.Steps.empty());
         Require(options.Command != "arrival" || options.Mode.has_value());
     }
+#elif defined(TOVALESK_FUZZ_LESSON)
+    const Parsed<LessonOptions> parsed = ParseLessonArguments(arguments);
+    if (const std::string* error = ErrorOf(parsed)) {
+        Require(!error->empty());
+    } else if (const LessonOptions& options = std::get<LessonOptions>(parsed); !options.Help) {
+        for (const Step& step : options.Steps) CheckStep(step);
+        if (options.Mode) Require(IsTraversalMode(*options.Mode) && options.Steps.size() == 2);
+        if (options.Tick) Require(*options.Tick >= 0 && *options.Tick <= MaxTicksPerStep);
+        if (options.Scale) Require(*options.Scale >= 1 && *options.Scale <= LargestLessonScale);
+    }
 #else
-#error "choose a parser: TOVALESK_FUZZ_STEPS, TOVALESK_FUZZ_TRACE or TOVALESK_FUZZ_RENDER"
+#error "choose a parser: TOVALESK_FUZZ_STEPS, _TRACE, _RENDER or _LESSON"
 #endif
     return 0;
 }
