@@ -79,6 +79,8 @@ private slots:
     void keysDriveTheTransportWhereverTheFocusIs();
     void choosingAModeStartsFromTickZeroAndPlays();
     void everyControlHasABulgarianName();
+    void resizingKeepsTheFactorWhole_data();
+    void resizingKeepsTheFactorWhole();
 };
 
 void LessonWindowTest::steppingForwardAndBackShowsTheRenderedCanvas_data() {
@@ -248,6 +250,36 @@ void LessonWindowTest::everyControlHasABulgarianName() {
         ++named;
     }
     QVERIFY(named >= ModeCount + 2 + 5 + 4);  // modes, layers, transport, slider, speed, table, canvas
+}
+
+void LessonWindowTest::resizingKeepsTheFactorWhole_data() {
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("less than twice") << QSize(274 * 2 - 1, 205 * 3) << 1;
+    QTest::newRow("three and a half times") << QSize(274 * 7 / 2, 205 * 7 / 2) << 3;
+    QTest::newRow("height decides") << QSize(274 * 6, 205 * 2 + 100) << 2;
+    QTest::newRow("never past six") << QSize(274 * 9, 205 * 9) << 6;
+    QTest::newRow("never below one") << QSize(100, 100) << 1;
+}
+
+void LessonWindowTest::resizingKeepsTheFactorWhole() {
+    QFETCH(QSize, room);
+    QFETCH(int, scale);
+    LessonWindow window;
+    window.ChooseMode(0);
+    window.GoTo({10, false});
+    // The lesson's canvas view on its own, given the room a resized window gives it.
+    CanvasView view;
+    view.SetCanvas(window.Canvas());
+    view.SetOutlines(false);
+    view.resize(room);
+    QCOMPARE(view.Scale(), scale);
+    QCOMPARE(view.CanvasRect().size(), QSize(274, 205) * scale);
+    // On the screen, each pixel of the canvas is a block of scale x scale
+    // (where the view has room for all of it).
+    if (!view.rect().contains(view.CanvasRect())) return;
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(view.CanvasRect());
+    QCOMPARE(shown, window.Canvas().scaled(window.Canvas().size() * scale));
 }
 
 QTEST_MAIN(LessonWindowTest)
