@@ -109,7 +109,6 @@ void LessonWindow::BuildInterface() {
     speedLabel->setBuddy(speed_);
     connect(speed_, &QComboBox::currentIndexChanged, this, &LessonWindow::SetSpeed);
 
-
     auto* first = TransportButton(QStyle::SP_MediaSkipBackward, lesson::FirstTick, this);
     auto* back = TransportButton(QStyle::SP_MediaSeekBackward, lesson::PreviousTick, this);
     play_ = TransportButton(QStyle::SP_MediaPlay, lesson::PlayName, this);
