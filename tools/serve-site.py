@@ -10,6 +10,11 @@ import sys
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Headers and body go out in separate writes; without this, the second
+    # small write waits for the first one's delayed acknowledgement (40 ms
+    # on Linux), as no real web server lets it.
+    disable_nagle_algorithm = True
+
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
