@@ -101,11 +101,6 @@ void CanvasView::Enlarge() {
     enlargedAt_ = scale;
 }
 
-void CanvasView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    enlargedAt_ = 0;
-}
-
 void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));

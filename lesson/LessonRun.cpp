@@ -32,32 +32,6 @@ private:
     std::optional<PixelImage> beforeRestore_;
 };
 
-// Plays the steps, one tick at a time, until `keepGoing()` says stop after a
-// tick that ran. Ticks while the timer is off reach no engine and do not count.
-template <typename BeforeTick, typename AfterTick>
-void PlayUntil(Playback& playback, const std::vector<Step>& steps, BeforeTick beforeTick, AfterTick afterTick) {
-    for (const Step& step : steps) {
-        switch (step.What) {
-            case Step::Kind::Click: playback.Click(step.Button); break;
-            case Step::Kind::Tick:
-                for (long k = 0; k < step.Ticks; ++k) {
-                    if (!playback.TimerEnabled()) continue;
-                    beforeTick();
-                    playback.Tick();
-                    if (!afterTick()) return;
-                }
-                break;
-            case Step::Kind::Run:
-                while (playback.TimerEnabled()) {
-                    beforeTick();
-                    playback.Tick();
-                    if (!afterTick()) return;
-                }
-                break;
-        }
-    }
-}
-
 }  // namespace
 
 LessonRun::LessonRun(std::vector<Step> steps, PixelImage base, PixelImage second)
@@ -68,9 +42,17 @@ LessonRun::LessonRun(std::vector<Step> steps, PixelImage base, PixelImage second
     playback.OnPaint = [&](const RevealRect& rect) {
         record.Rects.push_back({rect, RevealRectToPixels(rect, second_.Width, second_.Height)});
     };
+    // A tick while the timer is off reaches no engine, and is not kept.
     try {
-        PlayUntil(
-            playback, steps_,
+        playback.Play(
+            steps_,
+            [&](bool ran) {
+                if (!ran) return;
+                record.WidthAfter = state.RevealWidth.Value();
+                record.HeightAfter = state.RevealHeight;
+                record.Reset = !playback.TimerEnabled();
+                ticks_.push_back(std::move(record));
+            },
             [&] {
                 record = TickRecord{};
                 record.Tick = LastTick() + 1;
@@ -78,13 +60,6 @@ LessonRun::LessonRun(std::vector<Step> steps, PixelImage base, PixelImage second
                 record.WidthBefore = state.RevealWidth.Value();
                 record.HeightBefore = state.RevealHeight;
                 record.Test = TestContinuation(state);
-            },
-            [&] {
-                record.WidthAfter = state.RevealWidth.Value();
-                record.HeightAfter = state.RevealHeight;
-                record.Reset = !playback.TimerEnabled();
-                ticks_.push_back(std::move(record));
-                return true;
             });
     } catch (const RuntimeError& error) {
         error_ = error.what();
@@ -115,16 +90,22 @@ PixelImage LessonRun::CanvasAt(LessonPosition at) const {
     ReplayCanvas canvas(base_, second_);
     TraversalState state = IdleTraversalState(second_.Width, second_.Height);
     Playback playback(state, &canvas);
+    // The canvas right after tick `at.Tick`, or just before its restore; the
+    // rest of a lesson's short schedule is played too, and not looked at.
+    std::optional<PixelImage> shown;
     int ran = 0;
     try {
-        PlayUntil(
-            playback, steps_, [&] { canvas.BeforeRestore().reset(); },
-            [&] { return ++ran < at.Tick; });
+        playback.Play(
+            steps_,
+            [&](bool tickRan) {
+                if (!tickRan || shown || ++ran < at.Tick) return;
+                shown = !at.Restored && canvas.BeforeRestore() ? *canvas.BeforeRestore() : canvas.Canvas();
+            },
+            [&] { canvas.BeforeRestore().reset(); });
     } catch (const RuntimeError&) {
         // The first playing met the same error and kept no tick past it.
     }
-    if (!at.Restored && canvas.BeforeRestore()) return *canvas.BeforeRestore();
-    return canvas.Canvas();
+    return shown ? *shown : canvas.Canvas();
 }
 
 }  // namespace tovalesk

@@ -265,7 +265,18 @@ void LessonWindow::SetOutlines(bool on) {
 void LessonWindow::SetArrivalShown(bool on) {
     if (arrival_->isChecked() != on) arrival_->setChecked(on);
     view_->SetArrivalShown(on);
-    Show();
+    ShowArrival();
+}
+
+// The arrival map of the mode shown, made when it is first wanted for that mode.
+void LessonWindow::ShowArrival() {
+    const int mode = position_.Tick > 0 ? run_->Record(position_.Tick).Mode
+                     : modes_->checkedId() >= 0 ? modes_->checkedId()
+                                                 : 0;
+    if (arrival_->isChecked() && mode != arrivalMode_) {
+        view_->SetArrival(ArrivalLayer(mode));
+        arrivalMode_ = mode;
+    }
 }
 
 void LessonWindow::SetSpeed(int index) {
@@ -314,13 +325,7 @@ void LessonWindow::Show() {
     }
     view_->SetRects(std::move(current), std::move(earlier));
 
-    const int mode = position_.Tick > 0 ? run_->Record(position_.Tick).Mode
-                     : modes_->checkedId() >= 0 ? modes_->checkedId()
-                                                 : 0;
-    if (arrival_->isChecked() && mode != arrivalMode_) {
-        view_->SetArrival(ArrivalLayer(mode));
-        arrivalMode_ = mode;
-    }
+    ShowArrival();
     ShowNumbers();
     ShowRects();
     emit PositionChanged();

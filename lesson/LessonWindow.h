@@ -61,6 +61,7 @@ signals:
 private:
     void BuildInterface();
     void Show();
+    void ShowArrival();
     void ShowNumbers();
     void ShowRects();
 

@@ -106,7 +106,6 @@ int Run(int argc, char** argv) {
         // Laid out and polished as if shown, but never on a screen.
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();
-        window.SetScale(scale);
         QSaveFile file(QString::fromLocal8Bit(options.Grab.c_str()));
         if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit()) {
             std::fprintf(stderr, "tovalesk-lesson: cannot write %s: %s\n", options.Grab.c_str(),

@@ -165,18 +165,18 @@ async function clickOption(page, index) {
   await page.mouse.click(x, y);
 }
 
-// Each sample's frame in `frames`; the samples must never go backwards, and
-// once the base picture is back after the run, it stays.
+// Each sample's frame in `frames`; the samples must never go backwards. The
+// base picture is both the first canvas and the last: once a painted canvas
+// has been seen, looking on from it finds the last.
 function framesOf(samples, frames) {
-  const last = frames.length - 1;
   let at = 0;
   return samples.map((sample, i) => {
-    let k = frames.indexOf(sample.hash, at);
-    if (k < 0 && sample.hash === frames[last]) k = last;
-    assert.ok(k >= 0, `sample ${i} is no canvas of the run at or after tick ${at}`);
-    // The base picture is both the start and the end: after a painted frame it is the end.
-    if (k === 0 && at > 0) k = last;
-    assert.ok(k >= at, `sample ${i} goes back from tick ${at} to ${k}`);
+    const k = frames.indexOf(sample.hash, at);
+    if (k < 0) {
+      const earlier = frames.indexOf(sample.hash);
+      assert.fail(earlier >= 0 ? `sample ${i} goes back from tick ${at} to ${earlier}`
+        : `sample ${i} is no canvas of the run`);
+    }
     at = k;
     return k;
   });

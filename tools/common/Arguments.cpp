@@ -1,6 +1,7 @@
 // The companion tools' command lines.
 #include "Arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -39,6 +40,12 @@ Parsed<long> WholeInRange(std::string_view text, long low, long high, const std:
     if (!value) return what + " must be " + range;
     if (*value < low || *value > high) return what + " must be " + range;
     return *value;
+}
+
+// -h or --help anywhere on the line asks for the help text and nothing else.
+bool AsksForHelp(const std::vector<std::string_view>& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](std::string_view argument) { return argument == "-h" || argument == "--help"; });
 }
 
 }  // namespace
@@ -117,11 +124,9 @@ Parsed<TraceOptions> ParseTraceArguments(const std::vector<std::string_view>& ar
 
 Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& arguments) {
     RenderOptions options;
-    for (const std::string_view argument : arguments) {
-        if (argument == "-h" || argument == "--help") {
-            options.Help = true;
-            return options;
-        }
+    if (AsksForHelp(arguments)) {
+        options.Help = true;
+        return options;
     }
     if (arguments.empty()) return std::string("no command: frames, animation, arrival or sheet");
     options.Command = arguments[0];
@@ -166,11 +171,9 @@ Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& 
 
 Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& arguments) {
     LessonOptions options;
-    for (const std::string_view argument : arguments) {
-        if (argument == "-h" || argument == "--help") {
-            options.Help = true;
-            return options;
-        }
+    if (AsksForHelp(arguments)) {
+        options.Help = true;
+        return options;
     }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];

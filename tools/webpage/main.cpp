@@ -65,13 +65,15 @@ std::string Placement(const ControlRow& row, int zIndex = 0) {
 std::string Style() {
     const PixelRect client = TwipsRectToPixels(0, 0, Form.ClientWidth, Form.ClientHeight);
     const int b = PictureBoxBorderPixels;
+    const std::string fonts = "\"" + std::string(Form.FontFamily) + "\", \"" + std::string(Form.FontSubstitute) +
+                              "\", serif";
     std::ostringstream out;
     out << "html { background: #e8e8ee; }\n"
         << "body { margin: 0; padding: 16px; }\n"
         // The form: every control is placed on it as the design places it.
         << "#" << Form.Name << " { position: relative; width: " << client.Width << "px; height: " << client.Height
-        << "px; background: " << Css(Form.BackColor) << "; font: " << Form.FontPoints << "pt \"" << Form.FontFamily
-        << "\", \"" << Form.FontSubstitute << "\", serif; color: #000; overflow: hidden; }\n"
+        << "px; background: " << Css(Form.BackColor) << "; font: " << Form.FontPoints << "pt " << fonts
+        << "; color: #000; overflow: hidden; }\n"
         << "#" << Form.Name << " > *, #Frame1 > label { position: absolute; box-sizing: border-box; margin: 0; }\n"
         << "#" << Form.Name << " :focus-visible { outline: 1px solid " << Css(FocusMarkerColor)
         << "; outline-offset: -" << b + 1 << "px; }\n"
@@ -94,11 +96,12 @@ std::string Style() {
            "white-space: pre; overflow-x: hidden; overflow-y: scroll; }\n"
         << "#FileNotice, #RuntimeError { max-width: " << client.Width << "px; box-sizing: border-box; }\n"
         << "#FileNotice { margin: 0 0 12px; padding: 8px 12px; background: #fff3c4; border: 1px solid #c9a400; "
-           "font: 16px \"" << Form.FontFamily << "\", \"" << Form.FontSubstitute << "\", serif; }\n"
+           "font: 16px "
+        << fonts << "; }\n"
         << "#RuntimeError { position: absolute; left: 16px; top: 120px; width: " << client.Width
         << "px; z-index: 100; padding: 12px 16px; background: #fff; border: 1px solid #000; "
-           "box-shadow: 0 4px 16px rgba(0, 0, 0, 0.35); font: 16px \""
-        << Form.FontFamily << "\", \"" << Form.FontSubstitute << "\", serif; }\n"
+           "box-shadow: 0 4px 16px rgba(0, 0, 0, 0.35); font: 16px "
+        << fonts << "; }\n"
         << "#RuntimeError h1 { margin: 0 0 8px; font-size: inherit; }\n"
         << "#RuntimeError p { margin: 0 0 8px; }\n"
         << "[hidden] { display: none !important; }\n";
