@@ -2,7 +2,8 @@
 """Reads built binaries with readelf and checks that each is hardened:
 position-independent, full RELRO (a read-only relocation segment and
 immediate binding), a stack protector, _FORTIFY_SOURCE's checked functions,
-and a stack that cannot execute.
+a stack that cannot execute, and no library search path of its own (an
+empty entry in one is the current directory).
 
 usage: check_hardening.py BINARY..."""
 import re
@@ -32,6 +33,7 @@ for binary in sys.argv[1:]:
         "fortified functions": re.search(r"__\w+_chk@", symbols) is not None
         or re.search(r"\b(v?s?n?printf|fprintf|strn?cpy|strn?cat|fgets|read|gets)@", symbols) is None,
         "no executable stack": stack is not None and "E" not in stack.group(1),
+        "no RPATH or RUNPATH": re.search(r"\((RPATH|RUNPATH)\)", dynamic) is None,
     }
     for name, ok in results.items():
         check(f"{binary}: {name}", ok)

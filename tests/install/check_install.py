@@ -53,6 +53,13 @@ with tempfile.TemporaryDirectory() as work:
     check("cmake --install", done.returncode == 0, done.stderr.strip()[-200:])
     check("it puts every file in its standard place, and nothing else", files_under(staged) == sorted(EXPECTED),
           str(files_under(staged)))
+    # The programs use the system's Qt: the loader looks for it nowhere else
+    # first, neither beside the program nor in the current directory.
+    for program in sorted(os.listdir(os.path.join(staged, "usr/bin"))):
+        dynamic = run("readelf", "-d", os.path.join(staged, "usr/bin", program)).stdout
+        check(f"the installed {program} has no library search path of its own",
+              "(RUNPATH)" not in dynamic and "(RPATH)" not in dynamic,
+              str([line.strip() for line in dynamic.splitlines() if "PATH)" in line]))
     desktop = os.path.join(staged, DESKTOP)
     done = run("desktop-file-validate", desktop)
     check("desktop-file-validate accepts the entry", done.returncode == 0 and not done.stdout.strip(),
