@@ -7,15 +7,15 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "Border.h"
 #include "Layout.h"
 
 namespace tovalesk {
 
 inline void DrawFocusMarker(QWidget& widget, QPainter& painter) {
     if (!widget.hasFocus()) return;
-    painter.setPen(QColor(FocusMarkerColor.Red, FocusMarkerColor.Green, FocusMarkerColor.Blue));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(widget.rect().adjusted(1, 1, -2, -2));
+    FillOutline(painter, widget.rect().adjusted(1, 1, -1, -1),
+                QColor(FocusMarkerColor.Red, FocusMarkerColor.Green, FocusMarkerColor.Blue));
 }
 
 }  // namespace tovalesk

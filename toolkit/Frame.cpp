@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "Border.h"
+
 namespace tovalesk {
 namespace {
 
@@ -23,10 +25,8 @@ void Frame::paintEvent(QPaintEvent*) {
     const QRect edge = rect().adjusted(0, top, -1, -1);
     const QColor dark = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
-    painter.setPen(dark);
-    painter.drawRect(edge.adjusted(0, 0, -1, -1));
-    painter.setPen(light);
-    painter.drawRect(edge.adjusted(1, 1, 0, 0));
+    FillOutline(painter, edge, dark);
+    FillOutline(painter, edge.adjusted(1, 1, 1, 1), light);
     if (caption_.isEmpty()) return;
     const QRect text(CaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * CaptionPadding, metrics.height());
     painter.fillRect(text, palette().color(QPalette::Window));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Border.h"
 #include "FocusMarker.h"
 #include "TwipsGeometry.h"
 
@@ -138,7 +139,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
             painter.drawImage(pictureArea.topLeft(), shown, pictureArea.translated(-inner.topLeft()));
         }
     }
-    drawFrame(&painter);
+    if (!DrawShadedFrameBorder(*this, painter)) drawFrame(&painter);
     DrawFocusMarker(*this, painter);
 }
 

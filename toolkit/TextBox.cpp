@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "Border.h"
 #include "FocusMarker.h"
 
 namespace tovalesk {
@@ -22,14 +23,17 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 bool TextBox::event(QEvent* event) {
-    // The scroll area draws its border in its own paint event; the focus
-    // marker goes over it.
-    const bool handled = QPlainTextEdit::event(event);
+    // The scroll area draws its border in its own paint event (the text is
+    // the viewport's); the focus marker goes over it. The corner between two
+    // scroll bars, which the scroll area would paint too, never shows: there
+    // is no horizontal one.
     if (event->type() == QEvent::Paint) {
         QPainter painter(this);
+        if (!DrawShadedFrameBorder(*this, painter)) drawFrame(&painter);
         DrawFocusMarker(*this, painter);
+        return true;
     }
-    return handled;
+    return QPlainTextEdit::event(event);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
