@@ -146,11 +146,12 @@ def main():
             time_of["real"] / time_of["bare"] <= 1.10)
         row("start-up, peak resident memory (median)", f"{rss_of['real']:.1f} MiB", f"{rss_of['bare']:.1f} MiB",
             f"{rss_of['real'] / rss_of['bare']:.2f}", "≤ 1.09", rss_of["real"] / rss_of["bare"] <= 1.09)
-        # Instructions do not depend on the machine's load: counted once each.
+        # Instructions do not depend on the machine's load: no alternation needed.
         counted = {kind: startup_instructions.count(str(path), env) for kind, path in
                    (("real", BUILD / "window" / "tovalesk"), ("bare", BUILD / "bench" / "bare_window"))}
         ratio = counted["real"]["instructions"] / counted["bare"]["instructions"]
-        row("start-up, instructions to the first frame, all threads", f"{counted['real']['instructions'] / 1e6:.1f} M",
+        row(f"start-up, instructions to the first frame, all threads (median of {counted['real']['runs']})",
+            f"{counted['real']['instructions'] / 1e6:.1f} M",
             f"{counted['bare']['instructions'] / 1e6:.1f} M", f"{ratio:.3f}", "≤ 1.10", ratio <= 1.10)
         main_ratio = counted["real"]["main_thread"] / counted["bare"]["main_thread"]
         row("start-up, instructions in the main thread", f"{counted['real']['main_thread'] / 1e6:.1f} M "

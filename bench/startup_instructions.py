@@ -3,12 +3,15 @@
 the program runs until it first puts an image to the X server, callgrind
 dumps its counts there, and the program is ended. Counted in all threads, and
 in the main thread alone. The count does not depend on how busy the machine
-is, only on the binary, its input and its environment.
+is, only on the binary, its input and its environment; it still moves by a
+few tenths of a percent from run to run (hash seeds, the order in which the
+threads meet), so each figure is the median of a few runs.
 
 usage: startup_instructions.py PROGRAM... (prints one JSON line per program)"""
 import glob
 import json
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -45,11 +48,13 @@ def first_dump(program, env, separate):
         return counts
 
 
-def count(program, env):
-    whole = sum(first_dump(program, env, separate=False).values())
-    threads = first_dump(program, env, separate=True)
-    main = threads.get("1-01", max(threads.values()))
-    return {"instructions": whole, "main_thread": main}
+def count(program, env, runs=3):
+    wholes, mains = [], []
+    for _ in range(runs):
+        wholes.append(sum(first_dump(program, env, separate=False).values()))
+        threads = first_dump(program, env, separate=True)
+        mains.append(threads.get("1-01", max(threads.values())))
+    return {"instructions": statistics.median(wholes), "main_thread": statistics.median(mains), "runs": runs}
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "Accessibility.h"
@@ -86,82 +87,117 @@ TovaleskWindow::TovaleskWindow(const QString& webAddress) {
 }
 
 void TovaleskWindow::BuildControls() {
-    std::map<std::string_view, QWidget*> containers{{Form.Name, this}};
-    const std::map<std::string_view, PictureBox**> pictureBoxes{
-        {"Picture1", &picture1_}, {"Picture2", &picture2_}, {"Picture3", &picture3_}};
-    std::vector<std::pair<int, QWidget*>> tabOrder;
+    containers_.emplace(Form.Name, this);
     option1_ = new OptionButtonArray(this);
-
     for (const ControlRow& row : Controls) {
         if (row.Kind == ControlKind::Timer) {
             timer1_ = new StepTimer(StepIntervalMs, this);
-            continue;
+        } else if (row.Kind == ControlKind::TextBox && !row.Visible) {
+            deferred_.push_back(&row);
+        } else {
+            BuildControl(row);
         }
-        QWidget* parent = containers.at(row.Container);
-        const QRect geometry = TwipsToPixelRect(row.Left, row.Top, row.Width, row.Height);
-        QWidget* widget = nullptr;
-        switch (row.Kind) {
-            case ControlKind::Label: {
-                label1_ = new QLabel(QString::fromUtf8(row.Text), parent);
-                label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-                label1_->setGeometry(geometry);
-                widget = label1_;
-                break;
-            }
-            case ControlKind::PictureBox: {
-                auto* box = new PictureBox(parent);
-                box->SetPicture(EmbeddedPicture(row.Picture));
-                if (box->AutoSize()) {
-                    box->move(geometry.topLeft());  // AutoSize: the picture gives the size
-                } else {
-                    box->setGeometry(geometry);
-                }
-                *pictureBoxes.at(row.Name) = box;
-                widget = box;
-                break;
-            }
-            case ControlKind::Frame: {
-                frame1_ = new Frame(QString::fromUtf8(row.Text), parent);
-                frame1_->setGeometry(geometry);
-                widget = frame1_;
-                break;
-            }
-            case ControlKind::OptionButton: {
-                auto* button = new OptionButton(QString::fromUtf8(row.Text), parent);
-                assert(row.Index == option1_->Count() && "option buttons come in index order");
-                option1_->Add(button);
-                button->setGeometry(geometry);
-                // The buttons are taller than their spacing: each one stays
-                // above the next, whose top is only padding, so that no
-                // caption loses its descenders.
-                button->lower();
-                widget = button;
-                break;
-            }
-            case ControlKind::TextBox: {
-                auto* box = new TextBox(parent);
-                box->setGeometry(geometry);
-                // The text goes in once the box has its size, so it is laid out once.
-                box->SetText(QString::fromUtf8(row.Text));
-                text1_.at(std::size_t(row.Index)) = box;
-                widget = box;
-                break;
-            }
-            case ControlKind::Timer: break;
-        }
-        assert(widget != nullptr && "every kind but the timer is a widget");
-        widget->setObjectName(QString::fromUtf8(row.Name) +
-                              (row.Index >= 0 ? QStringLiteral("(%1)").arg(row.Index) : QString()));
-        // Screen readers name a control by its caption, or by its role where it has none.
-        widget->setAccessibleName(QString::fromUtf8(row.Role.empty() ? row.Text : row.Role));
-        SetBackColor(widget, row.BackColor);
-        widget->setVisible(row.Visible);
-        containers.emplace(row.Name, widget);
-        if (row.TabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus) tabOrder.emplace_back(row.TabIndex, widget);
     }
+    ChainFocus();
+}
 
-    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+QWidget* TovaleskWindow::BuildControl(const ControlRow& row) {
+    QWidget* parent = containers_.at(row.Container);
+    const QRect geometry = TwipsToPixelRect(row.Left, row.Top, row.Width, row.Height);
+    static const std::map<std::string_view, PictureBox* TovaleskWindow::*> pictureBoxes{
+        {"Picture1", &TovaleskWindow::picture1_},
+        {"Picture2", &TovaleskWindow::picture2_},
+        {"Picture3", &TovaleskWindow::picture3_}};
+    QWidget* widget = nullptr;
+    switch (row.Kind) {
+        case ControlKind::Label: {
+            label1_ = new QLabel(QString::fromUtf8(row.Text), parent);
+            label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label1_->setGeometry(geometry);
+            widget = label1_;
+            break;
+        }
+        case ControlKind::PictureBox: {
+            auto* box = new PictureBox(parent);
+            box->SetPicture(EmbeddedPicture(row.Picture));
+            if (box->AutoSize()) {
+                box->move(geometry.topLeft());  // AutoSize: the picture gives the size
+            } else {
+                box->setGeometry(geometry);
+            }
+            this->*pictureBoxes.at(row.Name) = box;
+            widget = box;
+            break;
+        }
+        case ControlKind::Frame: {
+            frame1_ = new Frame(QString::fromUtf8(row.Text), parent);
+            frame1_->setGeometry(geometry);
+            widget = frame1_;
+            break;
+        }
+        case ControlKind::OptionButton: {
+            auto* button = new OptionButton(QString::fromUtf8(row.Text), parent);
+            assert(row.Index == option1_->Count() && "option buttons come in index order");
+            option1_->Add(button);
+            button->setGeometry(geometry);
+            // The buttons are taller than their spacing: each one stays
+            // above the next, whose top is only padding, so that no
+            // caption loses its descenders.
+            button->lower();
+            widget = button;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* box = new TextBox(parent);
+            box->setGeometry(geometry);
+            // The text goes in once the box has its size, so it is laid out once.
+            box->SetText(QString::fromUtf8(row.Text));
+            text1_.at(std::size_t(row.Index)) = box;
+            widget = box;
+            break;
+        }
+        case ControlKind::Timer: break;
+    }
+    assert(widget != nullptr && "every kind but the timer is a widget");
+    widget->setObjectName(QString::fromUtf8(row.Name) +
+                          (row.Index >= 0 ? QStringLiteral("(%1)").arg(row.Index) : QString()));
+    // Screen readers name a control by its caption, or by its role where it has none.
+    widget->setAccessibleName(QString::fromUtf8(row.Role.empty() ? row.Text : row.Role));
+    SetBackColor(widget, row.BackColor);
+    widget->setVisible(row.Visible);
+    containers_.emplace(row.Name, widget);
+    if (row.TabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus) {
+        const auto at = std::upper_bound(tabOrder_.begin(), tabOrder_.end(), row.TabIndex,
+                                         [](int index, const auto& entry) { return index < entry.first; });
+        tabOrder_.emplace(at, row.TabIndex, widget);
+    }
+    return widget;
+}
+
+void TovaleskWindow::ChainFocus() {
+    // The focus chain follows the tab indexes.
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i) setTabOrder(tabOrder_[i - 1].second, tabOrder_[i].second);
+}
+
+void TovaleskWindow::BuildDeferredControls() {
+    if (deferred_.empty()) return;
+    for (const ControlRow* row : std::exchange(deferred_, {})) BuildControl(*row);
+    ChainFocus();
+}
+
+TextBox& TovaleskWindow::Text1(int index) {
+    if (!text1_.at(std::size_t(index))) BuildDeferredControls();
+    return *text1_.at(std::size_t(index));
+}
+
+void TovaleskWindow::paintEvent(QPaintEvent*) {
+    // The background is the palette's, filled before this event. Once the
+    // window's first frame is painted, the controls left for later are built
+    // the next time the event loop turns.
+    if (!deferred_.empty() && !deferralPosted_) {
+        deferralPosted_ = true;
+        QMetaObject::invokeMethod(this, [this] { BuildDeferredControls(); }, Qt::QueuedConnection);
+    }
 }
 
 void TovaleskWindow::Form_Load() {

@@ -5,13 +5,18 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Frame.h"
 #include "OptionButtonArray.h"
 #include "PictureBox.h"
 #include "QtFormToolkit.h"
 #include "StepTimer.h"
+#include "Layout.h"
 #include "TextBox.h"
 #include "TraversalState.h"
 
@@ -19,7 +24,10 @@ namespace tovalesk {
 
 class TovaleskWindow : public QWidget {
 public:
-    // Builds every control from the layout table, then raises Load.
+    // Builds the controls from the layout table, then raises Load. A text
+    // box that starts hidden (nothing shows one) is built once the window
+    // has painted itself, so that it costs the first frame nothing; asking
+    // for it builds it at once.
     explicit TovaleskWindow(const QString& webAddress);
 
     // The controls by their names, for what is shown and for tests.
@@ -29,14 +37,20 @@ public:
     PictureBox& Picture3() const { return *picture3_; }
     Frame& Frame1() const { return *frame1_; }
     OptionButtonArray& Option1() const { return *option1_; }
-    TextBox& Text1(int index) const { return *text1_.at(std::size_t(index)); }
+    TextBox& Text1(int index);
     StepTimer& Timer1() const { return *timer1_; }
     const TraversalState& State() const { return state_; }
     // Only for test builds that start the engine from other counters.
     TraversalState& StateForTesting() { return state_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void BuildControls();
+    QWidget* BuildControl(const ControlRow& row);
+    void BuildDeferredControls();
+    void ChainFocus();
     void Form_Load();
     void Option1_Click(int index);
     void Timer1_Timer();
@@ -49,6 +63,13 @@ private:
     OptionButtonArray* option1_ = nullptr;
     std::array<TextBox*, 2> text1_{};
     StepTimer* timer1_ = nullptr;
+
+    // The containers by name, the focusable controls by tab index, and the
+    // rows still to build.
+    std::map<std::string_view, QWidget*> containers_;
+    std::vector<std::pair<int, QWidget*>> tabOrder_;
+    std::vector<const ControlRow*> deferred_;
+    bool deferralPosted_ = false;
 
     TraversalState state_;
     std::unique_ptr<QtFormToolkit> toolkit_;

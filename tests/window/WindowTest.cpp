@@ -72,6 +72,8 @@ private slots:
         window_ = std::make_unique<TovaleskWindow>(QStringLiteral("https://school.example"));
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // The hidden text box joins once the window has painted.
+        QTRY_VERIFY(window_->findChild<TextBox*>(QStringLiteral("Text1(1)")));
     }
 
     void cleanup() { window_.reset(); }
@@ -189,6 +191,35 @@ private slots:
             QWidget* expected = index < 0 ? static_cast<QWidget*>(&window_->Text1(0)) : window_->Option1().Item(index);
             QCOMPARE(widget, expected);
         }
+    }
+
+    void hiddenTextBoxIsBuiltAfterTheFirstPaintOrWhenAskedFor() {
+        const auto hidden = [](const TovaleskWindow& window) {
+            return window.findChild<TextBox*>(QStringLiteral("Text1(1)"));
+        };
+        TovaleskWindow asked(QStringLiteral("https://school.example"));
+        QVERIFY(!hidden(asked));
+        TextBox* built = &asked.Text1(1);
+        QCOMPARE(built, hidden(asked));
+        QCOMPARE(built->objectName(), QStringLiteral("Text1(1)"));
+
+        TovaleskWindow shown(QStringLiteral("https://school.example"));
+        QVERIFY(!hidden(shown));
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QTRY_VERIFY(hidden(shown));
+        TextBox* box = hidden(shown);
+        QCOMPARE(&shown.Text1(1), box);
+        QVERIFY(!box->isVisibleTo(&shown));
+        // Its place in the focus chain is its tab index's, between the task
+        // (7) and the next control that takes the focus (Option1(4), 10).
+        const auto next = [](QWidget* widget) {
+            QWidget* after = widget->nextInFocusChain();
+            while (widget->isAncestorOf(after) || after->focusPolicy() == Qt::NoFocus) after = after->nextInFocusChain();
+            return after;
+        };
+        QCOMPARE(next(&shown.Text1(0)), box);
+        QCOMPARE(next(box), shown.Option1().Item(4));
     }
 
     void pictureBoxesHoldThePhotographs() {
