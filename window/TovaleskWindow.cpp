@@ -193,11 +193,9 @@ TextBox& TovaleskWindow::Text1(int index) {
 void TovaleskWindow::paintEvent(QPaintEvent*) {
     // The background is the palette's, filled before this event. Once the
     // window's first frame is painted, the controls left for later are built
-    // the next time the event loop turns.
-    if (!deferred_.empty() && !deferralPosted_) {
-        deferralPosted_ = true;
-        QMetaObject::invokeMethod(this, [this] { BuildDeferredControls(); }, Qt::QueuedConnection);
-    }
+    // the next time the event loop turns (a second paint before then asks
+    // again, and finds nothing left to build).
+    if (!deferred_.empty()) QMetaObject::invokeMethod(this, [this] { BuildDeferredControls(); }, Qt::QueuedConnection);
 }
 
 void TovaleskWindow::Form_Load() {

@@ -69,7 +69,6 @@ private:
     std::map<std::string_view, QWidget*> containers_;
     std::vector<std::pair<int, QWidget*>> tabOrder_;
     std::vector<const ControlRow*> deferred_;
-    bool deferralPosted_ = false;
 
     TraversalState state_;
     std::unique_ptr<QtFormToolkit> toolkit_;
