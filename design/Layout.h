@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "Modes.h"
@@ -133,6 +134,20 @@ struct PictureSize {
 inline PictureSize DesignPictureSize() {
     const ControlRow& box = ControlNamed("Picture2");
     return {TwipsToPixels(box.Width) - 2 * PictureBoxBorderPixels, TwipsToPixels(box.Height) - 2 * PictureBoxBorderPixels};
+}
+
+// The extent a traversal over the design's pictures covers, in twips, as the
+// tools' help texts write it: "4170x3135".
+inline std::string DesignSourceText() {
+    const PictureSize picture = DesignPictureSize();
+    const TraversalState idle = IdleTraversalState(picture.Width, picture.Height);
+    return std::to_string(long(idle.SourceWidth)) + "x" + std::to_string(long(idle.SourceHeight));
+}
+
+// The design's pictures in pixels, as the tools' help texts write it: "274 x 205".
+inline std::string DesignPictureText() {
+    const PictureSize picture = DesignPictureSize();
+    return std::to_string(picture.Width) + " x " + std::to_string(picture.Height);
 }
 
 }  // namespace tovalesk

@@ -20,11 +20,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Arrival.h"
 #include "CanvasView.h"
+#include "Decimal.h"
 #include "Explain.h"
 #include "Layout.h"
 #include "LessonTexts.h"
-#include "Render.h"
+#include "Photographs.h"
 
 namespace tovalesk {
 namespace {
@@ -38,15 +40,16 @@ QString Counters(std::int64_t width, std::int16_t height) {
 // The arrival map of a mode as a layer: reached pixels in their tick's
 // colour, the rest transparent.
 QImage ArrivalLayer(int mode) {
-    int lastTick = 0;
-    const std::vector<int> arrival = ArrivalTicks(mode, &lastTick);
     const PixelImage& base = BasePicture();
+    const ArrivalTimes arrival = ArrivalTicks(mode, base.Width, base.Height);
     QImage layer(base.Width, base.Height, QImage::Format_ARGB32);
     layer.fill(Qt::transparent);
     for (int y = 0; y < base.Height; ++y) {
         for (int x = 0; x < base.Width; ++x) {
-            const int tick = arrival[std::size_t(y) * std::size_t(base.Width) + std::size_t(x)];
-            if (tick > 0) layer.setPixel(x, y, ArrivalColour(tick, lastTick));
+            const int tick = arrival.At(x, y);
+            if (tick == 0) continue;
+            const Rgb colour = ArrivalColour(tick, arrival.LastTick);
+            layer.setPixel(x, y, qRgb(colour.Red, colour.Green, colour.Blue));
         }
     }
     return layer;
@@ -65,8 +68,7 @@ QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name,
 
 LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
     setWindowTitle(Text(lesson::WindowTitle));
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] {
+    connect(&timer_, &StepTimer::Tick, this, [this] {
         if (position_ == run_->Last()) {
             TogglePlay();
             return;
@@ -179,9 +181,11 @@ void LessonWindow::BuildInterface() {
     rects_->setFixedHeight(rects_->horizontalHeader()->sizeHint().height() + 4 * rowHeight + 2 * rects_->frameWidth());
     // The widest row a tick can have, measured once and taken away again.
     rects_->setRowCount(1);
-    const QStringList widest{QStringLiteral("4"),   QStringLiteral("-1567,5"), QStringLiteral("-1567,5"),
-                             Text(lesson::FullExtent), Text(lesson::FullExtent), QStringLiteral("274"),
-                             QStringLiteral("205"), QStringLiteral("274"),   QStringLiteral("205")};
+    const QString width = QString::number(DesignPictureSize().Width);
+    const QString height = QString::number(DesignPictureSize().Height);
+    const QStringList widest{QStringLiteral("4"),      QStringLiteral("-1567,5"), QStringLiteral("-1567,5"),
+                             Text(lesson::FullExtent), Text(lesson::FullExtent), width,
+                             height,                   width,                     height};
     for (int column = 0; column < widest.size(); ++column) rects_->setItem(0, column, new QTableWidgetItem(widest[column]));
     rects_->resizeColumnsToContents();
     rects_->setMinimumWidth(rects_->horizontalHeader()->length() + 2 * rects_->frameWidth());
@@ -226,11 +230,11 @@ void LessonWindow::BuildInterface() {
 
 void LessonWindow::ChooseMode(int mode) {
     if (QAbstractButton* button = modes_->button(mode)) button->setChecked(true);
-    SetSchedule({Step{Step::Kind::Click, mode, 0}, Step{Step::Kind::Run, 0, 0}});
+    SetSchedule(RunOfMode(mode));
 }
 
 void LessonWindow::SetSchedule(const std::vector<Step>& steps) {
-    timer_.stop();
+    timer_.SetEnabled(false);
     run_ = std::make_unique<LessonRun>(steps, BasePicture(), SecondPicture());
     if (!steps.empty() && steps.front().What == Step::Kind::Click) {
         if (QAbstractButton* button = modes_->button(steps.front().Button)) button->setChecked(true);
@@ -282,7 +286,7 @@ void LessonWindow::ShowArrival() {
 void LessonWindow::SetSpeed(int index) {
     index = std::clamp(index, 0, int(std::size(lesson::SpeedFactors)) - 1);
     if (speed_->currentIndex() != index) speed_->setCurrentIndex(index);
-    timer_.setInterval(StepIntervalMs * lesson::SpeedFactors[index]);
+    timer_.SetInterval(StepIntervalMs * lesson::SpeedFactors[index]);
 }
 
 void LessonWindow::StepForward() { GoTo(run_->Next(position_)); }
@@ -291,14 +295,14 @@ void LessonWindow::GoToFirst() { GoTo({}); }
 void LessonWindow::GoToLast() { GoTo(run_->Last()); }
 
 void LessonWindow::TogglePlay() {
-    if (timer_.isActive()) {
-        timer_.stop();
+    if (timer_.Enabled()) {
+        timer_.SetEnabled(false);
     } else {
         // Playing from the end starts again from the beginning.
         if (position_ == run_->Last()) GoTo({});
-        if (run_->LastTick() > 0) timer_.start();
+        if (run_->LastTick() > 0) timer_.SetEnabled(true);
     }
-    const bool playing = timer_.isActive();
+    const bool playing = timer_.Enabled();
     play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     play_->setToolTip(Text(playing ? lesson::Pause : lesson::Play));
 }

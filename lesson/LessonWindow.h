@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
+#include "Layout.h"
 #include "LessonRun.h"
 #include "Playback.h"
+#include "StepTimer.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -46,14 +47,14 @@ public:
     void GoToFirst();
     void GoToLast();
     void TogglePlay();
-    bool Playing() const { return timer_.isActive(); }
+    bool Playing() const { return timer_.Enabled(); }
 
     const LessonRun& Run() const { return *run_; }
     LessonPosition Position() const { return position_; }
     // The canvas at the current position, without outlines or layers.
     const QImage& Canvas() const { return canvas_; }
     CanvasView* View() const { return view_; }
-    int IntervalMs() const { return timer_.interval(); }
+    int IntervalMs() const { return timer_.Interval(); }
 
 signals:
     void PositionChanged();
@@ -68,7 +69,7 @@ private:
     std::unique_ptr<LessonRun> run_;
     LessonPosition position_;
     QImage canvas_;
-    QTimer timer_;
+    StepTimer timer_{StepIntervalMs};
     int arrivalMode_ = -1;
 
     CanvasView* view_ = nullptr;

@@ -1,29 +1,30 @@
 // tovalesk-lesson: the lesson window, or, with --grab, a picture of it in a
 // given state, drawn without showing it.
 #include <QApplication>
-#include <QIcon>
+#include <QBuffer>
 #include <QLayout>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QScreen>
-#include <QTranslator>
-#include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Arguments.h"
-#include "ExitStatus.h"
 #include "CanvasView.h"
+#include "ExitStatus.h"
 #include "LessonWindow.h"
+#include "Modes.h"
+#include "Outputs.h"
+#include "ProgramMain.h"
+#include "QtStart.h"
 
 namespace {
 
 using namespace tovalesk;
 
-constexpr const char* Help = R"(usage: tovalesk-lesson [--mode N | STEP...] [--tick K] [--scale S]
+// %1 the last option button, %2 the largest scale.
+constexpr const char* HelpTemplate = R"(usage: tovalesk-lesson [--mode N | STEP...] [--tick K] [--scale S]
                        [--outlines on|off] [--grab FILE.png]
 
 The lesson window: one traversal slowed, stepped and explained. Choose a mode
@@ -31,9 +32,9 @@ in the window, or give one here; STEPs are as for tovalesk-trace (click:N,
 tick, tick*K, run), for a switch of mode in mid-run.
 
 options:
-  --mode N             option button N (0 to 10) from the start: click:N run
+  --mode N             option button N (0 to %1) from the start: click:N run
   --tick K             open at tick K, from 0 to the run's last tick
-  --scale S            the canvas enlarged S times, 1 to 6 (default: the
+  --scale S            the canvas enlarged S times, 1 to %2 (default: the
                        largest that fits the screen comfortably)
   --outlines on|off    outline the tick's rectangles (default on)
   --grab FILE.png      draw the window in that state into FILE.png without
@@ -45,6 +46,10 @@ keys: Space plays and pauses, the arrows step a tick, Home and End jump.
 exit status: 0 done; 2 bad arguments, or the picture could not be written (one
 line on standard error says why).
 )";
+
+std::string Help() {
+    return QString::fromUtf8(HelpTemplate).arg(ModeCount - 1).arg(LargestLessonScale).toStdString();
+}
 
 int Refuse(const std::string& why) {
     std::fprintf(stderr, "tovalesk-lesson: %s (try --help)\n", why.c_str());
@@ -66,28 +71,37 @@ int ComfortableScale(LessonWindow& window, const QScreen* screen) {
 }
 
 int Run(int argc, char** argv) {
+    // Qt reads the toolkit's own options; the lesson's are read above them.
+    int qtArgc = argc > 0 ? 1 : 0;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const Parsed<LessonOptions> parsed = ParseLessonArguments(arguments);
     if (const std::string* error = ErrorOf(parsed)) return Refuse(*error);
     const LessonOptions& options = std::get<LessonOptions>(parsed);
     if (options.Help) {
-        std::fputs(Help, stdout);
+        std::fputs(Help().c_str(), stdout);
         return std::fflush(stdout) == 0 ? ExitDone : ExitBadArguments;
     }
-    // A picture made without a screen: Qt's offscreen platform draws it.
-    if (!options.Grab.empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Where the picture goes is judged before any work is done.
+    FileOutput grab;
+    if (!options.Grab.empty()) {
+        try {
+            grab = PlanFile(options.Grab);
+        } catch (const OutputError& error) {
+            std::fprintf(stderr, "tovalesk-lesson: %s\n", error.Message.c_str());
+            return ExitBadArguments;
+        }
+        // A picture made without a screen: Qt's offscreen platform draws it.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tovalesk-lesson"));
-    QApplication::setDesktopFileName(QStringLiteral(TOVALESK_APP_ID ".Lesson"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tovalesk/tovalesk-lesson-64.png")));
-    // Qt's own texts (context menus) in Bulgarian, like the rest.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral(":/tovalesk/translations/qtbase_bg.qm"))) QApplication::installTranslator(translator);
+    QtProgram program;
+    program.Name = QStringLiteral("tovalesk-lesson");
+    program.DesktopId = QStringLiteral(TOVALESK_APP_ID ".Lesson");
+    program.Icon = QStringLiteral(":/tovalesk/tovalesk-lesson-64.png");
     // Read from the back of a classroom: larger than a desktop's default.
-    QFont font = QApplication::font();
-    font.setPointSizeF(std::max(font.pointSizeF(), 13.0));
-    QApplication::setFont(font);
+    program.Fonts = QtProgram::Font::Desktop;
+    program.SmallestPoints = 13.0;
+    const auto app = StartQtProgram(qtArgc, argv, program);
 
     LessonWindow window;
     window.SetSchedule(options.Steps);
@@ -106,10 +120,17 @@ int Run(int argc, char** argv) {
         // Laid out and polished as if shown, but never on a screen.
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();
-        QSaveFile file(QString::fromLocal8Bit(options.Grab.c_str()));
-        if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit()) {
-            std::fprintf(stderr, "tovalesk-lesson: cannot write %s: %s\n", options.Grab.c_str(),
-                         file.errorString().toLocal8Bit().constData());
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!window.grab().save(&buffer, "PNG")) {
+            std::fprintf(stderr, "tovalesk-lesson: cannot encode a PNG\n");
+            return ExitFailed;
+        }
+        try {
+            Write(grab, std::string_view(png.constData(), std::size_t(png.size())));
+        } catch (const OutputError& error) {
+            std::fprintf(stderr, "tovalesk-lesson: %s\n", error.Message.c_str());
             return ExitBadArguments;
         }
         return ExitDone;
@@ -120,15 +141,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Nothing but a shortage of memory throws past Run; it ends the lesson
-    // with one line, as a run-time error ends the other tools.
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "tovalesk-lesson: %s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "tovalesk-lesson: unknown error\n");
-    }
-    return ExitRuntimeError;
-}
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-lesson", Run, argc, argv); }

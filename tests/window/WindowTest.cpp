@@ -59,7 +59,7 @@ private:
 
 private slots:
     void initTestCase() {
-        ConfigureApplication(*QCoreApplication::instance());
+        ConfigureQtProgram(*QCoreApplication::instance(), WindowProgram());
         base_ = QImage(QStringLiteral(":/tovalesk/base.jpg")).convertToFormat(QImage::Format_RGB32);
         second_ = QImage(QStringLiteral(":/tovalesk/second.jpg")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(base_.size(), QSize(274, 205));

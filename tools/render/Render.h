@@ -1,7 +1,6 @@
 // What tovalesk-render makes of a traversal: the canvas tick by tick, an
-// arrival-time map and a contact sheet of all modes (the lesson window shows
-// the same canvases and arrival map). The
-// canvases come from the engine painting real pixels, through the same
+// arrival-time map and a contact sheet of all modes. The canvases come from
+// the engine painting real pixels over the photographs, through the same
 // conversion from twips to pixels as the window.
 #pragma once
 
@@ -9,16 +8,11 @@
 #include <QString>
 #include <vector>
 
-#include "Playback.h"
+#include "Photographs.h"
 #include "PixelCanvas.h"
+#include "Playback.h"
 
 namespace tovalesk {
-
-// The two embedded photographs, decoded.
-const PixelImage& BasePicture();
-const PixelImage& SecondPicture();
-
-QImage ToImage(const PixelImage& picture);
 
 // The canvas after every tick that ran while the timer was on, the
 // finishing tick's (the base picture again) included.
@@ -30,17 +24,10 @@ PixelImage CanvasAfter(const std::vector<Step>& steps);
 // The number of ticks of a mode's run from the idle state.
 int TicksOfRun(int mode);
 
-// For each pixel, the tick (from 1) at which the second picture first reaches
-// it in a run of `mode` from the idle state; 0 where it never does.
-std::vector<int> ArrivalTicks(int mode, int* lastTick);
-
-// The colour of tick `tick` out of `lastTick` on the arrival map and its legend.
-QRgb ArrivalColour(int tick, int lastTick);
-
 // The arrival map: the picture's pixels coloured by their arrival tick, above
 // a legend from the first tick to the last.
 QImage ArrivalMap(int mode);
-inline constexpr int ArrivalLegendTop = 205 + 10;  // below the picture
+inline constexpr int ArrivalLegendGap = 10;  // between the picture and the legend
 inline constexpr int ArrivalLegendHeight = 12;
 inline constexpr int ArrivalLegendLeft = 12;
 inline constexpr int ArrivalLegendWidth = 250;

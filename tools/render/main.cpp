@@ -13,7 +13,10 @@
 #include "Animation.h"
 #include "Arguments.h"
 #include "ExitStatus.h"
+#include "Layout.h"
+#include "Modes.h"
 #include "Outputs.h"
+#include "ProgramMain.h"
 #include "Render.h"
 #include "RuntimeError.h"
 
@@ -21,7 +24,8 @@ namespace {
 
 using namespace tovalesk;
 
-constexpr const char* Help = R"(usage: tovalesk-render COMMAND [OPTIONS] --out PATH
+// %1 the last option button, %2 the most ticks of one step, %3 the pictures' size.
+constexpr const char* HelpTemplate = R"(usage: tovalesk-render COMMAND [OPTIONS] --out PATH
 
 commands:
   frames    (--mode N | STEP...) --out DIR       the canvas after every tick, as DIR/frame-0001.png ...
@@ -29,8 +33,8 @@ commands:
   arrival   --mode N --out FILE.png              each pixel coloured by the tick the second picture reaches it
   sheet     [--at FRACTION] --out FILE.png       all eleven modes at FRACTION (0 to 1, default 0.5) of their runs
 
-N is an option button, 0 to 10. STEPs are as for tovalesk-trace: click:N, tick,
-tick*K (K from 1 to 1000000), run. Pictures are 274 x 205 pixels, one pixel
+N is an option button, 0 to %1. STEPs are as for tovalesk-trace: click:N, tick,
+tick*K (K from 1 to %2), run. Pictures are %3 pixels, one pixel
 to the program's pixel; PNG files are 24-bit colour, the animation lossless.
 
 --out:
@@ -65,12 +69,20 @@ void Progress(const char* what, std::size_t done, std::size_t total) {
     if (done == total) std::fprintf(stderr, "\n");
 }
 
-QByteArray Png(const QImage& image) {
+std::string Png(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) Fail(ExitFailed, "cannot encode a PNG");
-    return bytes;
+    return bytes.toStdString();
+}
+
+std::string Help() {
+    return QString::fromUtf8(HelpTemplate)
+        .arg(ModeCount - 1)
+        .arg(MaxTicksPerStep)
+        .arg(QString::fromStdString(DesignPictureText()))
+        .toStdString();
 }
 
 int Run(int argc, char** argv) {
@@ -81,7 +93,7 @@ int Run(int argc, char** argv) {
     }
     const RenderOptions& options = std::get<RenderOptions>(parsed);
     if (options.Help) {
-        std::fputs(Help, stdout);
+        std::fputs(Help().c_str(), stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? ExitDone : ExitBadArguments;
     }
     // Text is drawn with the window's font; no window is opened, and Qt's
@@ -100,18 +112,20 @@ int Run(int argc, char** argv) {
         if (options.Command == "frames") {
             // Where the frames go is judged before any work is done.
             const FramesOutput out = PlanFrames(options.Out);
-            std::vector<QByteArray> frames;
+            std::vector<std::string> frames;
             for (const PixelImage& canvas : CanvasAfterEachTick(options.Steps)) frames.push_back(Png(ToImage(canvas)));
-            WriteFrames(out, frames, [](std::size_t done, std::size_t total) { Progress("frame", done, total); });
+            const auto warning =
+                WriteFrames(out, frames, [](std::size_t done, std::size_t total) { Progress("frame", done, total); });
+            if (warning) std::fprintf(stderr, "tovalesk-render: %s\n", warning->c_str());
             return ExitDone;
         }
         const FileOutput out = PlanFile(options.Out);
-        QByteArray bytes;
+        std::string bytes;
         if (options.Command == "animation") {
             const std::vector<PixelImage> canvases = CanvasAfterEachTick(options.Steps);
             Progress("frames", canvases.size(), canvases.size());
-            bytes = Animation(canvases, BasePicture());
-            if (bytes.isEmpty()) Fail(ExitFailed, "the WebP encoder failed");
+            bytes = Animation(canvases, BasePicture()).toStdString();
+            if (bytes.empty()) Fail(ExitFailed, "the WebP encoder failed");
         } else if (options.Command == "arrival") {
             bytes = Png(ArrivalMap(*options.Mode));
         } else {
@@ -128,15 +142,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Nothing but a shortage of memory throws past Run; it ends the tool as a
-    // run-time error does, with one line.
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", "tovalesk-render", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "%s: unknown error\n", "tovalesk-render");
-    }
-    return tovalesk::ExitRuntimeError;
-}
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-render", Run, argc, argv); }

@@ -1,19 +1,21 @@
 // tovalesk-trace: plays clicks and ticks against the engine and prints, one
 // line each, what it did: the numbers behind every picture of a traversal.
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Arguments.h"
+#include "Decimal.h"
 #include "ExitStatus.h"
 #include "Layout.h"
+#include "Modes.h"
 #include "Playback.h"
+#include "ProgramMain.h"
 #include "RuntimeError.h"
 #include "Twips.h"
 
@@ -21,20 +23,22 @@ namespace {
 
 using namespace tovalesk;
 
-constexpr const char* Help = R"(usage: tovalesk-trace [--source WIDTHxHEIGHT] STEP...
+// {last} the last option button, {ticks} the most ticks of one step, {largest}
+// the largest source, {source} the program's own.
+constexpr std::string_view HelpTemplate = R"(usage: tovalesk-trace [--source WIDTHxHEIGHT] STEP...
 
 Plays clicks and ticks against the traversal engine and prints what it does,
 one line each. Positions and sizes are in twips, 15 to a pixel.
 
 steps:
-  click:N   option button N (0 to 10) is clicked: the mode is N, the timer runs
+  click:N   option button N (0 to {last}) is clicked: the mode is N, the timer runs
   tick      one timer tick (it does nothing while the timer is off)
-  tick*K    K ticks, K from 1 to 1000000
+  tick*K    K ticks, K from 1 to {ticks}
   run       ticks until the timer stops
 
 options:
   --source WIDTHxHEIGHT  the extent a traversal covers, in twips, each above 0
-                         and at most 1000000 (the program's own is 4170x3135).
+                         and at most {largest} (the program's own is {source}).
                          A vertical mode overflows its 16-bit height on a source
                          more than 65400 twips high: the trace ends with an error.
   -h, --help             this text
@@ -72,15 +76,6 @@ private:
     int errno_ = 0;
 };
 
-// The shortest decimal that reads back as the same number, never in exponent form.
-std::string Shortest(float value) {
-    std::array<char, 64> text{};
-    // Adding zero turns a negative zero into 0.
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), value + 0.0F, std::chars_format::fixed);
-    return std::string(text.data(), result.ptr);
-}
-
 std::string Size(const auto& size) { return size ? std::to_string(std::int64_t{*size}) : std::string("full"); }
 
 // Prints, one line each, what the engine did on a tick: the tick and its
@@ -91,7 +86,7 @@ public:
     TracePrinter(const TraversalState& state, Playback& playback, Output& out)
         : state_(state), playback_(playback), out_(out) {
         playback_.OnPaint = [this](const RevealRect& rect) {
-            out_.Line("paint " + Shortest(rect.Left) + ' ' + Shortest(rect.Top) + ' ' + Size(rect.Width) + ' ' +
+            out_.Line("paint " + ShortestFixed(rect.Left) + ' ' + ShortestFixed(rect.Top) + ' ' + Size(rect.Width) + ' ' +
                       Size(rect.Height));
         };
     }
@@ -125,6 +120,19 @@ private:
     long tickInTraversal_ = 0;
 };
 
+// The help text with the design's and the parser's numbers filled in.
+std::string Help() {
+    std::string text(HelpTemplate);
+    const std::pair<std::string_view, std::string> values[] = {
+        {"{last}", std::to_string(ModeCount - 1)},
+        {"{ticks}", std::to_string(MaxTicksPerStep)},
+        {"{largest}", std::to_string(long(LargestSource))},
+        {"{source}", DesignSourceText()},
+    };
+    for (const auto& [name, value] : values) text.replace(text.find(name), name.size(), value);
+    return text;
+}
+
 int Finish(Output& out, int status) {
     if (const int cause = out.Finish(); cause != 0) {
         std::fprintf(stderr, "tovalesk-trace: cannot write the output: %s\n", std::strerror(cause));
@@ -143,7 +151,8 @@ int Run(int argc, char** argv) {
     }
     const TraceOptions& options = std::get<TraceOptions>(parsed);
     if (options.Help) {
-        out.Line(std::string(Help, std::strlen(Help) - 1));
+        const std::string help = Help();
+        out.Line(help.substr(0, help.size() - 1));
         return Finish(out, ExitDone);
     }
 
@@ -168,15 +177,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Nothing but a shortage of memory throws past Run; it ends the tool as a
-    // run-time error does, with one line.
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", "tovalesk-trace", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "%s: unknown error\n", "tovalesk-trace");
-    }
-    return tovalesk::ExitRuntimeError;
-}
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-trace", Run, argc, argv); }

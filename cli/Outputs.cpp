@@ -1,7 +1,6 @@
-// Where tovalesk-render writes.
+// Where every program of ours writes a file.
 #include "Outputs.h"
 
-#include <QSaveFile>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -17,10 +16,14 @@ namespace tovalesk {
 namespace {
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& why) {
-    std::string message = path;
+    std::string message = "cannot write " + path;
     message += ": ";
     message += why;
     throw OutputError{message};
+}
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& why, int cause) {
+    Refuse(path, why + " (" + std::strerror(cause) + ")");
 }
 
 [[noreturn]] void Failed(const std::string& path, int cause) {
@@ -58,8 +61,9 @@ std::string RealPath(const std::string& path) {
 void RequireWritableParent(const std::string& path) {
     const std::string parent = Parent(path);
     struct stat info {};
-    if (::stat(parent.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) Refuse(path, "its folder does not exist");
-    if (::access(parent.c_str(), W_OK) != 0) Refuse(path, "its folder cannot be written into");
+    if (::stat(parent.c_str(), &info) != 0) Refuse(path, "its folder does not exist", errno);
+    if (!S_ISDIR(info.st_mode)) Refuse(path, "its folder does not exist", ENOTDIR);
+    if (::access(parent.c_str(), W_OK) != 0) Refuse(path, "its folder cannot be written into", errno);
 }
 
 const char* KindOf(mode_t mode) {
@@ -86,8 +90,8 @@ std::vector<std::string> Entries(const std::string& folder) {
     return names;
 }
 
-void WriteAll(int fd, const QByteArray& bytes, const std::string& path) {
-    const char* data = bytes.constData();
+void WriteAll(int fd, std::string_view bytes, const std::string& path) {
+    const char* data = bytes.data();
     auto left = std::size_t(bytes.size());
     while (left > 0) {
         const ssize_t written = ::write(fd, data, left);
@@ -96,6 +100,17 @@ void WriteAll(int fd, const QByteArray& bytes, const std::string& path) {
         data += written;
         left -= std::size_t(written);
     }
+}
+
+// Writes the bytes and closes the file, also where the writing failed.
+void WriteAndClose(int fd, std::string_view bytes, const std::string& path) {
+    try {
+        WriteAll(fd, bytes, path);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) Failed(path, errno);
 }
 
 // Removes what this run wrote into its own folder, and the folder.
@@ -112,43 +127,60 @@ FileOutput PlanFile(const std::string& path) {
         if (S_ISREG(info.st_mode)) {
             const std::string real = RealPath(path);
             if (::access(real.c_str(), W_OK) != 0 || ::access(Parent(real).c_str(), W_OK) != 0) {
-                Refuse(path, "cannot be replaced here (no write permission)");
+                Refuse(path, "cannot be replaced here (no write permission)", EACCES);
             }
             return {real, false};
         }
         if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)) return {path, true};
-        Refuse(path, std::string("is ") + KindOf(info.st_mode) + ", not a file to write");
+        Refuse(path, std::string("is ") + KindOf(info.st_mode) + ", not a file to write",
+               S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     }
     struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0) Refuse(path, "is a symbolic link to nothing");
+    if (::lstat(path.c_str(), &link) == 0) Refuse(path, "is a symbolic link to nothing", ENOENT);
     RequireWritableParent(path);
     return {path, false};
 }
 
-void Write(const FileOutput& output, const QByteArray& bytes) {
+void Write(const FileOutput& output, std::string_view bytes) {
     if (output.Stream) {
         const int fd = ::open(output.Path.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0) Failed(output.Path, errno);
-        try {
-            WriteAll(fd, bytes, output.Path);
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
-        if (::close(fd) != 0) Failed(output.Path, errno);
+        WriteAndClose(fd, bytes, output.Path);
         return;
     }
-    // A file of the same folder takes the bytes and then the file's name.
-    QSaveFile file(QString::fromStdString(output.Path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw OutputError{"cannot write " + output.Path + ": " + file.errorString().toStdString()};
+    // A file of the same folder takes the bytes, reaches the disk and then
+    // takes the file's name: the file is the old one or the new one whole.
+    std::string temporary = Parent(output.Path) + "/." + Name(output.Path) + ".tovalesk-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) Failed(output.Path, errno);
+    try {
+        // A replaced file keeps its permissions; a new one has those of any
+        // new file.
+        struct stat earlier {};
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        const mode_t mode = ::stat(output.Path.c_str(), &earlier) == 0 ? earlier.st_mode & 07777 : 0666 & ~mask;
+        if (::fchmod(fd, mode) != 0) Failed(output.Path, errno);
+        WriteAll(fd, bytes, output.Path);
+        if (::fsync(fd) != 0) Failed(output.Path, errno);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (::close(fd) != 0 || ::rename(temporary.c_str(), output.Path.c_str()) != 0) {
+        const int cause = errno;
+        ::unlink(temporary.c_str());
+        Failed(output.Path, cause);
     }
 }
+
+void WriteFile(const std::string& path, std::string_view bytes) { Write(PlanFile(path), bytes); }
 
 FramesOutput PlanFrames(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
-        if (!S_ISDIR(info.st_mode)) Refuse(path, "is not a folder for frames");
+        if (!S_ISDIR(info.st_mode)) Refuse(path, "is not a folder for frames", ENOTDIR);
         const std::string real = RealPath(path);
         for (const std::string& name : Entries(real)) {
             struct stat entry {};
@@ -157,17 +189,17 @@ FramesOutput PlanFrames(const std::string& path) {
                                "or replace the frames of an earlier run");
             }
         }
-        if (::access(Parent(real).c_str(), W_OK) != 0) Refuse(path, "its folder cannot be written into");
+        if (::access(Parent(real).c_str(), W_OK) != 0) Refuse(path, "its folder cannot be written into", errno);
         return {real, true};
     }
     struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0) Refuse(path, "is a symbolic link to nothing");
+    if (::lstat(path.c_str(), &link) == 0) Refuse(path, "is a symbolic link to nothing", ENOENT);
     RequireWritableParent(path);
     return {path, false};
 }
 
-void WriteFrames(const FramesOutput& output, const std::vector<QByteArray>& frames,
-                 void (*progress)(std::size_t, std::size_t)) {
+std::optional<std::string> WriteFrames(const FramesOutput& output, const std::vector<std::string>& frames,
+                                       void (*progress)(std::size_t, std::size_t)) {
     // The new frames go into a folder of their own beside the target.
     std::string pattern = Parent(output.Folder) + "/." + Name(output.Folder) + ".tovalesk-XXXXXX";
     if (!::mkdtemp(pattern.data())) Failed(Parent(output.Folder), errno);
@@ -182,13 +214,7 @@ void WriteFrames(const FramesOutput& output, const std::vector<QByteArray>& fram
             const int fd = ::open(Inside(fresh, name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd < 0) Failed(shown, errno);
             written.push_back(name);
-            try {
-                WriteAll(fd, frames[i], shown);
-            } catch (...) {
-                ::close(fd);
-                throw;
-            }
-            if (::close(fd) != 0) Failed(shown, errno);
+            WriteAndClose(fd, frames[i], shown);
             if (progress) progress(i + 1, frames.size());
         }
         // The folder opens with its frames readable as any new folder would.
@@ -197,7 +223,7 @@ void WriteFrames(const FramesOutput& output, const std::vector<QByteArray>& fram
         ::chmod(fresh.c_str(), 0777 & ~mask);
         if (!output.Exists) {
             if (::rename(fresh.c_str(), output.Folder.c_str()) != 0) Failed(output.Folder, errno);
-            return;
+            return std::nullopt;
         }
     } catch (const OutputError&) {
         RemoveOwn(fresh, written);
@@ -230,9 +256,9 @@ void WriteFrames(const FramesOutput& output, const std::vector<QByteArray>& fram
         if (IsFrameName(name)) ::unlink(Inside(earlier, name).c_str());
     }
     if (::rmdir(earlier.c_str()) != 0) {
-        std::fprintf(stderr, "tovalesk-render: the earlier frames' folder %s was left: %s\n", earlier.c_str(),
-                     std::strerror(errno));
+        return "the earlier frames' folder " + earlier + " was left: " + std::strerror(errno);
     }
+    return std::nullopt;
 }
 
 }  // namespace tovalesk

@@ -1,7 +1,8 @@
-// The companion tools' command lines, parsed with every number range-checked
-// where it is read: the steps (click:N, tick, tick*K, run), the trace's
-// --source, the render tool's commands and options and the lesson window's. Nothing here prints
-// or exits; an error is a message that names the argument and says why.
+// The command lines of the tools and the lesson window, parsed with every
+// number range-checked where it is read: the steps (click:N, tick, tick*K,
+// run), the trace's --source, the render tool's commands and options and the
+// lesson window's. Nothing here prints or exits; an error is a message that
+// names the argument and says why.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,7 @@
-// Where tovalesk-render writes, judged before any work is done and written
-// so that nothing that is not the tool's own is ever replaced or deleted:
+// Where every program of ours writes a file (the render tool's pictures and
+// frames, the lesson's grab, the design's export), judged before any work is
+// done and written so that nothing that is not the program's own is ever
+// replaced or deleted:
 //  - a regular file, or a new one, is replaced whole or not at all (a
 //    symbolic link is followed, and stays a link);
 //  - a FIFO or a character device (/dev/stdout, a pipe) is written in place,
@@ -9,13 +11,15 @@
 //    a folder beside it and swapped in only when all are there.
 #pragma once
 
-#include <QByteArray>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovalesk {
 
-// A failure to write: the message names the path and the cause.
+// A failure to write, or a path refused: the message names the path and the
+// cause. A program ends on it with ExitBadArguments.
 struct OutputError {
     std::string Message;
 };
@@ -28,7 +32,10 @@ struct FileOutput {
 // Judges a single file's output path; throws OutputError where it is refused.
 FileOutput PlanFile(const std::string& path);
 // Writes the bytes; throws OutputError, leaving a regular file as it was.
-void Write(const FileOutput& output, const QByteArray& bytes);
+void Write(const FileOutput& output, std::string_view bytes);
+
+// PlanFile and Write in one, for a program that has its bytes at once.
+void WriteFile(const std::string& path, std::string_view bytes);
 
 struct FramesOutput {
     std::string Folder;  // a link's target
@@ -40,8 +47,9 @@ struct FramesOutput {
 FramesOutput PlanFrames(const std::string& path);
 // Writes every frame (PNG bytes, in order) and swaps the folder in; on a
 // failure the folder is as it was and nothing written stays behind.
-// `progress(done, total)` comes after each frame.
-void WriteFrames(const FramesOutput& output, const std::vector<QByteArray>& frames,
-                 void (*progress)(std::size_t done, std::size_t total));
+// `progress(done, total)` comes after each frame. Returns a warning where the
+// new frames are in place but the earlier ones' folder could not be removed.
+std::optional<std::string> WriteFrames(const FramesOutput& output, const std::vector<std::string>& frames,
+                                       void (*progress)(std::size_t done, std::size_t total));
 
 }  // namespace tovalesk

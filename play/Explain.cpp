@@ -1,23 +1,10 @@
 // The lesson's numbers as words.
 #include "Explain.h"
 
-#include <array>
-#include <charconv>
-
+#include "Decimal.h"
 #include "LessonTexts.h"
 
 namespace tovalesk {
-
-std::string DecimalComma(float value) {
-    std::array<char, 64> text{};
-    // Adding zero turns a negative zero into 0.
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value + 0.0F, std::chars_format::fixed);
-    std::string out(text.data(), result.ptr);
-    for (char& c : out) {
-        if (c == '.') c = ',';
-    }
-    return out;
-}
 
 std::string ExtentText(const std::optional<std::int64_t>& extent) {
     return extent ? std::to_string(*extent) : std::string(lesson::FullExtent);

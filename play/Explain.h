@@ -10,10 +10,6 @@
 
 namespace tovalesk {
 
-// The shortest decimal that reads back as the same number, with a decimal
-// comma: 1617,5; 4170.
-std::string DecimalComma(float value);
-
 // A width or height in twips as the rectangle table shows it: the number, or
 // the word for the picture's whole extent where it is absent.
 std::string ExtentText(const std::optional<std::int64_t>& extent);

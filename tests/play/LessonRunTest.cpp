@@ -4,15 +4,17 @@
 
 #include <string>
 
+#include "Decimal.h"
 #include "Explain.h"
+#include "Layout.h"
 #include "LessonRun.h"
 #include "Twips.h"
 
 namespace tovalesk {
 namespace {
 
-constexpr int PictureWidth = 274;
-constexpr int PictureHeight = 205;
+const int PictureWidth = DesignPictureSize().Width;
+const int PictureHeight = DesignPictureSize().Height;
 
 struct ExplainRow {
     const char* Name;
@@ -66,7 +68,7 @@ LessonRun RunOf(std::vector<Step> steps) {
     return LessonRun(std::move(steps), std::move(base), std::move(second));
 }
 
-std::vector<Step> ModeRun(int mode) { return {Step{Step::Kind::Click, mode, 0}, Step{Step::Kind::Run, 0, 0}}; }
+std::vector<Step> ModeRun(int mode) { return RunOfMode(mode); }
 
 struct RunRow {
     const char* Name;

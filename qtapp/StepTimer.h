@@ -1,4 +1,5 @@
-// The step timer: a fixed interval, on or off, and one tick signal.
+// The step timer: one interval, on or off, and one tick signal; the window's
+// 50 ms and the lesson window's slower speeds alike.
 #pragma once
 
 #include <QObject>
@@ -13,6 +14,8 @@ public:
     explicit StepTimer(int intervalMs, QObject* parent = nullptr);
 
     int Interval() const { return timer_.interval(); }
+    // A new interval; a running timer starts its interval again from now.
+    void SetInterval(int intervalMs) { timer_.setInterval(intervalMs); }
     bool Enabled() const { return timer_.isActive(); }
     // Enabling a running timer leaves its interval running as it is; no
     // tick comes after it is disabled.

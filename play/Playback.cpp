@@ -3,6 +3,8 @@
 
 namespace tovalesk {
 
+std::vector<Step> RunOfMode(int mode) { return {Step{Step::Kind::Click, mode, 0}, Step{Step::Kind::Run, 0, 0}}; }
+
 bool Playback::Tick() {
     if (!timerEnabled_) return false;
     TraversalStep(state_, *this);

@@ -1,12 +1,17 @@
-// The companion tools' command lines.
+// The command lines of the tools and the lesson window.
 #include "Arguments.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
+#include <type_traits>
+#include <version>
 
+#include "Layout.h"
 #include "Modes.h"
+#include "Twips.h"
 
 namespace tovalesk {
 namespace {
@@ -23,13 +28,29 @@ std::optional<long> WholeNumber(std::string_view text, bool& tooLarge) {
     return value;
 }
 
-// A number in the decimal notation of the C locale, finite or not.
+// A number in the decimal notation of the C locale, finite or not. Where
+// the library has no floating-point from_chars (the browser's), strtod reads
+// it, given only what from_chars would take: no blank, plus sign or hex.
 template <typename Number>
 std::optional<Number> DecimalNumber(std::string_view text) {
+#if defined(__cpp_lib_to_chars)
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+#else
+    const std::string copy(text);
+    if (copy.empty() || copy.find_first_of(" \t\n\v\f\r+xXpP") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    Number value{};
+    if constexpr (std::is_same_v<Number, float>) {
+        value = std::strtof(copy.c_str(), &end);
+    } else {
+        value = std::strtod(copy.c_str(), &end);
+    }
+    if (end != copy.c_str() + copy.size()) return std::nullopt;
+    return value;
+#endif
 }
 
 Parsed<long> WholeInRange(std::string_view text, long low, long high, const std::string& what) {
@@ -76,7 +97,7 @@ Parsed<int> ParseMode(std::string_view text) {
 Parsed<SourceSize> ParseSource(std::string_view text) {
     const std::string prefix = "--source " + std::string(text) + ": ";
     const auto cross = text.find('x');
-    if (cross == std::string_view::npos) return prefix + "wants WIDTHxHEIGHT in twips, as 4170x3135";
+    if (cross == std::string_view::npos) return prefix + "wants WIDTHxHEIGHT in twips, as " + DesignSourceText();
     SourceSize size;
     for (const auto& [part, value, name] : {std::tuple{text.substr(0, cross), &size.Width, "width"},
                                             std::tuple{text.substr(cross + 1), &size.Height, "height"}}) {
@@ -165,7 +186,7 @@ Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& 
     if (command == "arrival" && (!options.Mode || !options.Steps.empty())) return command + ": wants --mode N alone";
     if (command == "sheet" && (options.Mode || !options.Steps.empty())) return command + ": takes no mode and no steps";
     if (command != "sheet" && hasAt) return command + ": --at is for sheet only";
-    if (options.Mode && runs) options.Steps = {Step{Step::Kind::Click, *options.Mode, 0}, Step{Step::Kind::Run, 0, 0}};
+    if (options.Mode && runs) options.Steps = RunOfMode(*options.Mode);
     return options;
 }
 
@@ -208,7 +229,7 @@ Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& 
         }
     }
     if (options.Mode && !options.Steps.empty()) return std::string("wants either --mode N or steps, not both");
-    if (options.Mode) options.Steps = {Step{Step::Kind::Click, *options.Mode, 0}, Step{Step::Kind::Run, 0, 0}};
+    if (options.Mode) options.Steps = RunOfMode(*options.Mode);
     return options;
 }
 

@@ -1,6 +1,6 @@
-// Sequences of clicks and ticks, as the companion tools take them on their
-// command lines (click:N, tick, tick*K, run; Arguments.h reads them), and
-// their playing against the engine as the window's event loop would play them.
+// Sequences of clicks and ticks, as the tools and the lesson take them
+// (click:N, tick, tick*K, run; Arguments.h reads them), and their playing
+// against the engine as the window's event loop would play them.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,9 @@ struct Step {
     int Button = 0;  // the option button a click selects
     long Ticks = 1;  // how many ticks a tick step plays
 };
+
+// A mode's whole run from the idle state: click:N run, what --mode N means.
+std::vector<Step> RunOfMode(int mode);
 
 // Plays steps against the engine: a click is the engine's click, and a tick
 // reaches the engine only while the timer runs. The player keeps the timer's
