@@ -29,6 +29,16 @@ inline constexpr Rgb LightOrange{255, 192, 128};
 // The inner line of a focused control's border, as a selection is drawn.
 inline constexpr Rgb FocusMarkerColor{0, 0, 128};
 
+// The frame's caption: how far in from the frame's left edge it starts, and
+// the room either side of it, in pixels.
+inline constexpr int FrameCaptionIndent = 6;
+inline constexpr int FrameCaptionPadding = 2;
+
+// The page's shades of a sunken border and of the frame's etched edge. (The
+// window takes its shades from the style's palette.)
+inline constexpr Rgb PageShadeDark{128, 128, 128};
+inline constexpr Rgb PageShadeLight{255, 255, 255};
+
 inline constexpr int StepIntervalMs = 50;
 
 struct FormDesign {

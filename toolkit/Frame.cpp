@@ -4,14 +4,9 @@
 #include <QPainter>
 
 #include "Border.h"
+#include "Layout.h"
 
 namespace tovalesk {
-namespace {
-
-constexpr int CaptionIndent = 6;  // pixels from the left edge to the caption
-constexpr int CaptionPadding = 2;
-
-}  // namespace
 
 Frame::Frame(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption) {
     setAccessibleName(caption);
@@ -28,7 +23,8 @@ void Frame::paintEvent(QPaintEvent*) {
     FillOutline(painter, edge, dark);
     FillOutline(painter, edge.adjusted(1, 1, 1, 1), light);
     if (caption_.isEmpty()) return;
-    const QRect text(CaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * CaptionPadding, metrics.height());
+    const QRect text(FrameCaptionIndent, 0, metrics.horizontalAdvance(caption_) + 2 * FrameCaptionPadding,
+                     metrics.height());
     painter.fillRect(text, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(text, Qt::AlignCenter, caption_);

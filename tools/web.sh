@@ -16,10 +16,11 @@ build() {
   local jobs
   jobs=$(nproc)
 
-  # The page's HTML is written from the design by a small native program.
+  # The page's HTML is its template in web/, filled in from the design by a
+  # small native program.
   cmake -S . -B build-web/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVALESK_WITH_QT=OFF \
     -DTOVALESK_TESTS=OFF -DTOVALESK_BENCHMARKS=OFF -DTOVALESK_COMPANION=OFF -DTOVALESK_HARDEN=OFF >/dev/null
-  cmake --build build-web/host -j "$jobs" --target tovalesk-webpage
+  cmake --build build-web/host -j "$jobs" --target tovalesk-export
 
   emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build-web/wasm -j "$jobs"
@@ -27,7 +28,8 @@ build() {
   local staging="$site.new"
   rm -rf "$staging"
   mkdir -p "$staging"
-  build-web/host/tools/tovalesk-webpage "$staging/index.html"
+  build-web/host/tools/tovalesk-export page --template web/index.html --style web/tovalesk.css \
+    --out "$staging/index.html"
   cp web/tovalesk.js build-web/wasm/web/tovalesk-engine.mjs build-web/wasm/web/tovalesk-engine.wasm "$staging/"
   cp resources/base.jpg resources/second.jpg resources/PICTURES.md "$staging/"
   cp resources/tovalesk.png "$staging/tovalesk.png"

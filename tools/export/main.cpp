@@ -1,0 +1,318 @@
+// tovalesk-export: the window's design written out for what is not C++:
+//  - layout: the window's geometry in pixels as JSON, for the scripts that
+//    click, crop and compare screenshots of the real window;
+//  - page: the page's HTML, from its template and stylesheet in web/, with
+//    every position, size, colour, caption, text and the tick interval
+//    filled in from the design.
+// Every number comes from the layout table through the one twips-to-pixel
+// rule, so no script or page works out an offset of its own.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ExitStatus.h"
+#include "Layout.h"
+#include "Messages.h"
+#include "Outputs.h"
+#include "ProgramMain.h"
+#include "Twips.h"
+
+#ifndef TOVALESK_WEB_ADDRESS
+#define TOVALESK_WEB_ADDRESS "https://www.example.org"
+#endif
+
+namespace {
+
+using namespace tovalesk;
+
+constexpr const char* Help = R"(usage: tovalesk-export layout --out FILE.json
+       tovalesk-export page --template INDEX.html --style STYLE.css --out FILE.html
+
+Writes the window's design out:
+  layout   the window's geometry in pixels, as JSON, for the test scripts
+  page     the page's HTML: the template with the stylesheet put inside it and
+           every @NAME@ filled in from the design
+
+--out is written as tovalesk-render writes: a new or regular file replaced
+whole once it is complete, or left as it was; a FIFO or /dev/stdout as a
+stream; a folder, a socket or a block device refused.
+
+exit status: 0 done; 2 bad arguments, a template that cannot be read or an
+output that cannot be written (one line on standard error says why).
+)";
+
+// A failure that ends the program with ExitBadArguments and one line.
+struct Refusal {
+    std::string Message;
+};
+
+// Text for JSON's double quotes.
+std::string JsonQuoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            default: out += c;
+        }
+    }
+    return out + '"';
+}
+
+// Text for an element's content or a quoted attribute.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\r': break;  // CR LF ends a line; the LF stays
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Css(const Rgb& colour) {
+    return "rgb(" + std::to_string(colour.Red) + ", " + std::to_string(colour.Green) + ", " +
+           std::to_string(colour.Blue) + ")";
+}
+
+std::string JsonBox(const PixelRect& rect) {
+    std::ostringstream out;
+    out << "{\"x\": " << rect.X << ", \"y\": " << rect.Y << ", \"width\": " << rect.Width
+        << ", \"height\": " << rect.Height << '}';
+    return out.str();
+}
+
+std::string ControlName(const ControlRow& row) {
+    return std::string(row.Name) + (row.Index >= 0 ? "(" + std::to_string(row.Index) + ")" : "");
+}
+
+// Positions in the window's client area: each control's container offsets it.
+std::string LayoutDocument() {
+    std::map<std::string_view, PixelRect> placed{{Form.Name, {}}};
+    const PixelRect client = TwipsRectToPixels(0, 0, Form.ClientWidth, Form.ClientHeight);
+    const PictureSize picture = DesignPictureSize();
+    std::ostringstream out;
+    out << "{\n  \"client\": " << JsonBox(client) << ",\n  \"picture\": {\"width\": " << picture.Width
+        << ", \"height\": " << picture.Height << "},\n  \"border\": " << PictureBoxBorderPixels
+        << ",\n  \"twips_per_pixel\": " << TwipsPerPixel << ",\n  \"tick_ms\": " << StepIntervalMs
+        << ",\n  \"caption_title\": " << JsonQuoted(Form.CaptionTitle) << ",\n  \"controls\": {";
+    const char* separator = "\n";
+    for (const ControlRow& row : Controls) {
+        if (row.Kind == ControlKind::Timer) continue;
+        const PixelRect origin = placed.at(row.Container);
+        PixelRect rect = TwipsRectToPixels(row.Left, row.Top, row.Width, row.Height);
+        rect.X += origin.X;
+        rect.Y += origin.Y;
+        placed.emplace(row.Name, rect);
+        out << separator << "    " << JsonQuoted(ControlName(row)) << ": {\"box\": " << JsonBox(rect);
+        if (row.Kind == ControlKind::PictureBox) {
+            const int b = PictureBoxBorderPixels;
+            out << ", \"inner\": " << JsonBox({rect.X + b, rect.Y + b, rect.Width - 2 * b, rect.Height - 2 * b});
+        }
+        out << ", \"visible\": " << (row.Visible ? "true" : "false") << ", \"text\": " << JsonQuoted(row.Text) << '}';
+        separator = ",\n";
+    }
+    out << "\n  }\n}\n";
+    return out.str();
+}
+
+std::string Id(const ControlRow& row) {
+    return std::string(row.Name) + (row.Index >= 0 ? "_" + std::to_string(row.Index) : "");
+}
+
+// Where a control sits in its container, its outer size and its colour.
+std::string Placement(const ControlRow& row, int zIndex = 0) {
+    const PixelRect rect = TwipsRectToPixels(row.Left, row.Top, row.Width, row.Height);
+    std::ostringstream out;
+    out << "left: " << rect.X << "px; top: " << rect.Y << "px; width: " << rect.Width << "px; height: " << rect.Height
+        << "px;";
+    if (row.BackColor) out << " background: " << Css(*row.BackColor) << ';';
+    if (zIndex != 0) out << " z-index: " << zIndex << ';';
+    return out.str();
+}
+
+// The controls in their tab order, the hidden ones left out, each placed as
+// the design places it.
+std::string ControlsMarkup() {
+    std::vector<const ControlRow*> rows;
+    for (const ControlRow& row : tovalesk::Controls) {
+        if (row.Visible && row.Container == Form.Name && row.Kind != ControlKind::Timer) rows.push_back(&row);
+    }
+    // The title is read first; it takes no focus, so it changes no tab order.
+    const auto order = [](const ControlRow* row) { return row->Kind == ControlKind::Label ? -1 : row->TabIndex; };
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&order](const ControlRow* a, const ControlRow* b) { return order(a) < order(b); });
+    std::ostringstream out;
+    for (const ControlRow* row : rows) {
+        const std::string id = Id(*row);
+        const std::string name = Escaped(row->Role);
+        switch (row->Kind) {
+            case ControlKind::Label:
+                out << "<h1 id=\"" << id << "\" style=\"" << Placement(*row) << "\">" << Escaped(row->Text) << "</h1>\n";
+                break;
+            case ControlKind::PictureBox: {
+                const PictureSize picture = DesignPictureSize();
+                const PixelRect rect = TwipsRectToPixels(row->Left, row->Top, row->Width, row->Height);
+                out << "<canvas id=\"" << id << "\" width=\"" << picture.Width << "\" height=\"" << picture.Height
+                    << "\" tabindex=\"0\" role=\"img\" aria-label=\"" << name << "\" style=\"left: " << rect.X
+                    << "px; top: " << rect.Y << "px;\"></canvas>\n";
+                break;
+            }
+            case ControlKind::Frame: {
+                out << "<fieldset id=\"" << id << "\" style=\"" << Placement(*row) << "\">\n<legend>"
+                    << Escaped(row->Text) << "</legend>\n";
+                // The buttons are taller than their spacing: each one stays
+                // above the next, so that no caption loses its descenders.
+                int z = OptionButtonCount;
+                for (const ControlRow& option : tovalesk::Controls) {
+                    if (option.Container != row->Name || !option.Visible) continue;
+                    const std::string optionId = Id(option);
+                    out << "<label for=\"" << optionId << "\" style=\"" << Placement(option, z--)
+                        << "\"><input type=\"radio\" name=\"" << option.Name << "\" id=\"" << optionId
+                        << "\" value=\"" << option.Index << "\">" << Escaped(option.Text) << "</label>\n";
+                }
+                out << "</fieldset>\n";
+                break;
+            }
+            case ControlKind::TextBox:
+                out << "<textarea id=\"" << id << "\" readonly wrap=\"off\" spellcheck=\"false\" aria-label=\""
+                    << name << "\" style=\"" << Placement(*row) << "\">" << Escaped(row->Text) << "</textarea>\n";
+                break;
+            case ControlKind::OptionButton:
+            case ControlKind::Timer: break;
+        }
+    }
+    return out.str();
+}
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+// The text with every @NAME@ (capitals and underscores) replaced by its
+// value; a name without a value is refused, so that a mistyped one cannot
+// reach the page.
+std::string Filled(const std::string& text, const Values& values, const std::string& file) {
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t open = text.find('@', at);
+        if (open == std::string::npos) break;
+        const std::size_t close = text.find('@', open + 1);
+        const std::string_view name =
+            close == std::string::npos ? std::string_view() : std::string_view(text).substr(open + 1, close - open - 1);
+        const bool isName = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || c == '_';
+        });
+        if (!isName) {
+            out.append(text, at, open + 1 - at);
+            at = open + 1;
+            continue;
+        }
+        const auto value = values.find(name);
+        if (value == values.end()) throw Refusal{file + ": @" + std::string(name) + "@ is not a value of the design"};
+        out.append(text, at, open - at);
+        out += value->second;
+        at = close + 1;
+    }
+    out.append(text, at);
+    return out;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file || !text) throw Refusal{"cannot read " + path + ": " + std::strerror(errno != 0 ? errno : EIO)};
+    return text.str();
+}
+
+std::string PageDocument(const std::string& templatePath, const std::string& stylePath) {
+    const PixelRect client = TwipsRectToPixels(0, 0, Form.ClientWidth, Form.ClientHeight);
+    const std::string fonts =
+        "\"" + std::string(Form.FontFamily) + "\", \"" + std::string(Form.FontSubstitute) + "\", serif";
+    const Values style{
+        {"FORM_WIDTH", std::to_string(client.Width)},
+        {"FORM_HEIGHT", std::to_string(client.Height)},
+        {"FORM_BACK", Css(Form.BackColor)},
+        {"FONT_POINTS", std::to_string(Form.FontPoints)},
+        {"FONTS", fonts},
+        {"FOCUS", Css(FocusMarkerColor)},
+        // The focus line lies just inside a picture box's border.
+        {"FOCUS_INSET", std::to_string(PictureBoxBorderPixels + 1)},
+        {"BORDER", std::to_string(PictureBoxBorderPixels)},
+        {"SHADE_DARK", Css(PageShadeDark)},
+        {"SHADE_LIGHT", Css(PageShadeLight)},
+        {"CAPTION_INDENT", std::to_string(FrameCaptionIndent)},
+        {"CAPTION_PADDING", std::to_string(FrameCaptionPadding)},
+    };
+    const Values page{
+        {"TITLE", Escaped(std::string(TOVALESK_WEB_ADDRESS) + " " + std::string(Form.CaptionTitle))},
+        {"STYLE", Filled(ReadText(stylePath), style, stylePath)},
+        {"FILE_NOTICE", Escaped(PageFromFileText)},
+        {"TICK_MS", std::to_string(StepIntervalMs)},
+        {"CONTROLS", ControlsMarkup()},
+        {"ERROR_PREFIX", Escaped(RuntimeErrorPrefix)},
+        {"ERROR_UNKNOWN", Escaped(UnknownErrorText)},
+        {"ERROR_TITLE", Escaped(ErrorReportTitle)},
+        {"PAGE_STOPPED", Escaped(PageStoppedText)},
+    };
+    return Filled(ReadText(templatePath), page, templatePath);
+}
+
+int Run(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    if (std::any_of(arguments.begin(), arguments.end(), [](std::string_view a) { return a == "-h" || a == "--help"; })) {
+        std::fputs(Help, stdout);
+        return std::fflush(stdout) == 0 ? ExitDone : ExitBadArguments;
+    }
+    try {
+        if (arguments.empty()) throw Refusal{"no command: layout or page"};
+        const std::string_view command = arguments[0];
+        if (command != "layout" && command != "page") {
+            throw Refusal{"\"" + std::string(command) + "\": not a command (layout or page)"};
+        }
+        std::map<std::string_view, std::string> options;
+        for (std::size_t i = 1; i < arguments.size(); i += 2) {
+            const std::string_view name = arguments[i];
+            const bool known = name == "--out" || (command == "page" && (name == "--template" || name == "--style"));
+            if (!known) throw Refusal{std::string(command) + ": \"" + std::string(name) + "\" is not an option of it"};
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+                throw Refusal{std::string(name) + ": wants a path after it"};
+            }
+            options[name] = arguments[i + 1];
+        }
+        const std::vector<std::string_view> wanted =
+            command == "layout" ? std::vector<std::string_view>{"--out"}
+                                : std::vector<std::string_view>{"--template", "--style", "--out"};
+        for (const std::string_view name : wanted) {
+            if (!options.contains(name)) throw Refusal{std::string(command) + ": wants " + std::string(name) + " PATH"};
+        }
+        // Where the output goes is judged before the document is made.
+        const FileOutput out = PlanFile(options["--out"]);
+        Write(out, command == "layout" ? LayoutDocument() : PageDocument(options["--template"], options["--style"]));
+    } catch (const Refusal& refusal) {
+        std::fprintf(stderr, "tovalesk-export: %s (tovalesk-export --help tells more)\n", refusal.Message.c_str());
+        return ExitBadArguments;
+    } catch (const OutputError& error) {
+        std::fprintf(stderr, "tovalesk-export: %s\n", error.Message.c_str());
+        return ExitBadArguments;
+    }
+    return ExitDone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-export", Run, argc, argv); }
