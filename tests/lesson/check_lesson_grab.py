@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """tovalesk-lesson --grab: the picture of the window holds the canvas at tick
 K enlarged S times, pixel for pixel (tovalesk-render's frame K, each pixel a
-block of S x S); bad arguments and unwritable files give status 2 and one line.
+block of S x S); bad arguments and unwritable files give status 2 and one line;
+a FIFO, a character device and standard output are written as streams and
+left what they were.
 
 usage: check_lesson_grab.py LESSON RENDER"""
 import os
+import stat
 import subprocess
 import sys
 import tempfile
+import threading
 
 import numpy as np
 
@@ -75,6 +79,41 @@ with tempfile.TemporaryDirectory() as scratch:
         check(f"{name}: status 2 and one line that says why", done.returncode == 2 and len(lines) == 1
               and says in lines[0], f"{done.returncode} {done.stderr.strip()}")
     check("nothing is left where a grab failed", not os.path.exists(os.path.join(scratch, "x.png")))
+
+    # Outputs that are not plain files: written as streams, never replaced.
+    state = ["--mode", "8", "--tick", "5", "--scale", "2"]
+    reference = os.path.join(scratch, "reference.png")
+    subprocess.run([LESSON, *state, "--grab", reference], check=True, capture_output=True)
+    wanted = open(reference, "rb").read()
+
+    fifo = os.path.join(scratch, "pipe")
+    os.mkfifo(fifo)
+    received = []
+    reader = threading.Thread(target=lambda: received.append(open(fifo, "rb").read()))
+    reader.start()
+    done = subprocess.run([LESSON, *state, "--grab", fifo], capture_output=True, text=True, timeout=60)
+    reader.join(timeout=30)
+    check("a FIFO: the reader gets the whole picture and the FIFO stays one",
+          done.returncode == 0 and received == [wanted] and stat.S_ISFIFO(os.lstat(fifo).st_mode), done.stderr.strip())
+
+    done = subprocess.run([LESSON, *state, "--grab", "/dev/stdout"], capture_output=True)
+    check("/dev/stdout through a pipe: the picture on standard output",
+          done.returncode == 0 and done.stdout == wanted, done.stderr.decode().strip())
+
+    # Copies of /dev/null and /dev/full: they stay character devices.
+    if os.geteuid() == 0:
+        for name, device, status, says in (("null", os.makedev(1, 3), 0, ""),
+                                           ("full", os.makedev(1, 7), 2, "No space left on device")):
+            node = os.path.join(scratch, name)
+            os.mknod(node, 0o666 | stat.S_IFCHR, device)
+            done = subprocess.run([LESSON, *state, "--grab", node], capture_output=True, text=True)
+            lines = [line for line in done.stderr.splitlines() if line.startswith("tovalesk-lesson:")]
+            check(f"a copy of /dev/{name}: status {status}" + (f" and \"{says}\"" if says else ""),
+                  done.returncode == status and (not says or (len(lines) == 1 and says in lines[0])),
+                  done.stderr.strip())
+            check(f"a copy of /dev/{name}: still a character device", stat.S_ISCHR(os.lstat(node).st_mode))
+    else:
+        print("skip the device copies: mknod needs root")
 
     done = subprocess.run([LESSON, "--help"], capture_output=True, text=True)
     check("--help: status 0 and the usage", done.returncode == 0 and done.stdout.startswith("usage: tovalesk-lesson"))

@@ -40,7 +40,7 @@ class Checks:
 
 
 class Layout:
-    """The window's geometry in pixels, in its client area, as tovalesk-layout
+    """The window's geometry in pixels, in its client area, as tovalesk-export
     wrote it from the layout table."""
 
     def __init__(self, path=None):
