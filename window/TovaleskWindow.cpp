@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QResource>
-#include <QtEndian>
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "OptionButton.h"
 #include "Layout.h"
 #include "RuntimeError.h"
+#include "PixelFile.h"
 #include "RuntimeErrorReport.h"
 #include "Traversal.h"
 #include "TwipsGeometry.h"
@@ -33,16 +33,12 @@ QColor ToColor(Rgb rgb) { return {rgb.Red, rgb.Green, rgb.Blue}; }
 QImage EmbeddedPicture(PictureName name) {
     const QResource resource(name == PictureName::Base ? QStringLiteral(":/tovalesk/base.rgb32")
                                                        : QStringLiteral(":/tovalesk/second.rgb32"));
-    constexpr qint64 HeaderBytes = 16;  // "TOVRGB32", the width, the height
-    const uchar* data = resource.data();
-    if (!data || resource.compressionAlgorithm() != QResource::NoCompression || resource.size() < HeaderBytes ||
-        std::memcmp(data, "TOVRGB32", 8) != 0) {
-        return {};
-    }
-    const auto width = int(qFromLittleEndian<quint32>(data + 8));
-    const auto height = int(qFromLittleEndian<quint32>(data + 12));
-    if (width <= 0 || height <= 0 || resource.size() != HeaderBytes + qint64(width) * height * 4) return {};
-    const uchar* pixels = data + HeaderBytes;
+    if (resource.compressionAlgorithm() != QResource::NoCompression) return {};
+    const auto file = ReadPixelFile(resource.data(), std::size_t(std::max<qint64>(resource.size(), 0)));
+    if (!file) return {};
+    const uchar* pixels = file->Pixels;
+    const int width = file->Width;
+    const int height = file->Height;
     const QImage image(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGB32);
     // Rows of 32-bit pixels are read whole; where the resource does not lie
     // on a 4-byte boundary, the pixels are copied once to one that does.

@@ -14,7 +14,10 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, join } from "node:path";
 import { after, before, beforeEach, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+
+import { readPixelFile } from "../support/pixel-file.mjs";
 
 const env = (name) => {
   const value = process.env[name];
@@ -33,10 +36,14 @@ let hasher;
 const servers = [];
 function startServer(folder) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", [new URL("../../tools/serve-site.py", import.meta.url).pathname, folder, "0"]);
+    const server = spawn("python3", [fileURLToPath(new URL("../../tools/serve-site.py", import.meta.url)), folder, "0"]);
     servers.push(server);
+    // A server that ends before it says its address says why.
+    let said = "";
+    server.stderr.on("data", (data) => (said += data));
     server.stdout.once("data", (data) => resolve(String(data).trim()));
     server.once("error", reject);
+    server.once("exit", (status) => reject(new Error(`the site's server ended (${status}): ${said.trim()}`)));
   });
 }
 
@@ -77,18 +84,7 @@ async function expectedFrames(steps) {
 // Qt's decode of the base picture, as the RGBA bytes a canvas gives, hashed.
 let baseHash;
 async function qtBaseHash() {
-  const file = readFileSync(env("TOVALESK_BASE_PIXELS"));
-  assert.equal(file.subarray(0, 8).toString("latin1"), "TOVRGB32");
-  const width = file.readUInt32LE(8);
-  const height = file.readUInt32LE(12);
-  const rgba = Buffer.alloc(width * height * 4);
-  for (let i = 0; i < width * height; i++) {
-    const pixel = file.readUInt32LE(16 + 4 * i);
-    rgba[4 * i] = (pixel >> 16) & 0xff;
-    rgba[4 * i + 1] = (pixel >> 8) & 0xff;
-    rgba[4 * i + 2] = pixel & 0xff;
-    rgba[4 * i + 3] = 0xff;
-  }
+  const { rgba } = readPixelFile(readFileSync(env("TOVALESK_BASE_PIXELS")));
   return (await import("node:crypto")).createHash("sha256").update(rgba).digest("hex");
 }
 

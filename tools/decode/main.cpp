@@ -3,18 +3,20 @@
 // ready and loads no image plugin at start. The JPEG files stay the source;
 // the build makes the pixels again whenever one changes.
 //
-// usage: tovalesk-decode PICTURE OUT.rgb32
-// OUT: "TOVRGB32", the width and the height as 32-bit little-endian numbers,
-// then the rows of 32-bit pixels (0xffRRGGBB, little-endian), top to bottom.
+// usage: tovalesk-decode PICTURE OUT.rgb32 (a pixel file: pixels/PixelFile.h)
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
-#include <QtEndian>
+#include <cstdint>
 #include <cstdio>
 
 #include "ExitStatus.h"
+#include "Outputs.h"
+#include "PixelFile.h"
+#include "ProgramMain.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: tovalesk-decode PICTURE OUT.rgb32\n");
         return tovalesk::ExitBadArguments;
@@ -25,18 +27,20 @@ int main(int argc, char** argv) {
         return tovalesk::ExitFailed;
     }
     const QImage image = decoded.convertToFormat(QImage::Format_RGB32);
-    QByteArray bytes("TOVRGB32");
-    for (const int size : {image.width(), image.height()}) {
-        const quint32 little = qToLittleEndian(quint32(size));
-        bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
-    }
+    tovalesk::PixelImage picture{image.width(), image.height(), {}};
     for (int y = 0; y < image.height(); ++y) {
-        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        picture.Pixels.insert(picture.Pixels.end(), row, row + image.width());
     }
-    QSaveFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        std::fprintf(stderr, "tovalesk-decode: cannot write %s: %s\n", argv[2], qPrintable(out.errorString()));
+    try {
+        tovalesk::WriteFile(argv[2], tovalesk::PixelFileBytes(picture));
+    } catch (const tovalesk::OutputError& error) {
+        std::fprintf(stderr, "tovalesk-decode: %s\n", error.Message.c_str());
         return tovalesk::ExitBadArguments;
     }
     return tovalesk::ExitDone;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-decode", Run, argc, argv); }
