@@ -6,9 +6,11 @@ shows the base picture on the canvas. Not a timed test: it compares pictures.
 
 usage: first_frame_complete.py PROGRAM STOP_LIBRARY RESOURCES"""
 import os
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 import numpy as np
@@ -26,6 +28,12 @@ def stopped(pid):
     with open(f"/proc/{pid}/stat") as stat:
         return stat.read().rsplit(")", 1)[1].split()[0] == "T"
 
+
+# LD_PRELOAD takes a list split at spaces and colons: the library is given
+# from a folder whose path has neither, wherever the build is.
+preload = tempfile.mkdtemp(prefix="tovalesk-preload-")
+shutil.copy(stopper, os.path.join(preload, "stop.so"))
+stopper = os.path.join(preload, "stop.so")
 
 # No window manager: the window maps at the top-left corner, undecorated.
 with XSession(window_manager=False) as X:
@@ -47,4 +55,5 @@ with XSession(window_manager=False) as X:
         os.kill(app.pid, signal.SIGCONT)
         app.terminate()
         app.wait(timeout=10)
+shutil.rmtree(preload)
 check.finish()

@@ -5,6 +5,7 @@ the photographs and against each other, and its errors.
 usage: check_render.py RENDER RESOURCES"""
 import os
 import resource
+import shlex
 import signal
 import socket
 import stat
@@ -25,7 +26,7 @@ check = Checks()
 def render(*args, tty=False):
     command = [RENDER, *args]
     if tty:  # a terminal on standard error, as a teacher's shell has
-        command = ["script", "-qec", " ".join(command), "/dev/null"]
+        command = ["script", "-qec", shlex.join(command), "/dev/null"]
     return subprocess.run(command, capture_output=True, text=True)
 
 
