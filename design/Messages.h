@@ -2,7 +2,10 @@
 // report of a run-time error and the captions of the companion's pictures.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "RuntimeError.h"
 
 namespace tovalesk {
 
@@ -12,6 +15,59 @@ inline constexpr std::string_view ErrorReportTitle = "Tovalesk";
 inline constexpr std::string_view RuntimeErrorPrefix = "Грешка по време на изпълнение: ";
 inline constexpr std::string_view UnknownErrorText = "неизвестна грешка";
 inline constexpr std::string_view ProgramWillClose = "Програмата ще бъде затворена.";
+
+// The details of a run-time error after the prefix, from its operands; %1
+// and %2 are filled in.
+inline constexpr std::string_view SumOverflowDetail = "препълване: %1 + %2 не се побира в 16-битово цяло число";
+inline constexpr std::string_view ValueOverflowDetail = "препълване: %1 не се побира в 16-битово цяло число";
+inline constexpr std::string_view FloatingPointDetail = "грешка при изчисление с плаваща запетая: %1 + %2";
+inline constexpr std::string_view ToolkitCallDetail = "%1 не успя: %2";
+
+// Why a toolkit operation of the window failed; %1 is an option button's index.
+inline constexpr std::string_view NoOptionButtonReason = "няма бутон за избор %1";
+inline constexpr std::string_view OptionStaysSelectedReason = "бутон за избор %1 остава избран";
+inline constexpr std::string_view NeedsAutoRedrawReason = "PaintPicture иска включено AutoRedraw";
+inline constexpr std::string_view EmptySourceReason = "изображението, от което се рисува, е празно";
+inline constexpr std::string_view NoSurfaceReason = "в полето за изображение няма изображение, върху което да се рисува";
+inline constexpr std::string_view CannotPaintReason = "върху полето за изображение не може да се рисува";
+inline constexpr std::string_view NoSecondPictureReason = "във второто поле за изображение няма изображение";
+inline constexpr std::string_view NoBasePictureReason = "в основното поле за изображение няма изображение";
+inline constexpr std::string_view TimerDoesNotStartReason = "таймерът не тръгва";
+inline constexpr std::string_view TimerKeepsRunningReason = "таймерът не спира";
+// A test build's Form_Load fails on purpose with this reason.
+inline constexpr std::string_view FormLoadFaultReason = "грешка, внесена нарочно в тестова компилация";
+
+// A text with %1, %2 ... filled in, each once.
+inline std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out(text);
+    char number = '1';
+    for (const std::string_view value : values) {
+        const std::string mark{'%', number++};
+        const auto at = out.find(mark);
+        if (at != std::string::npos) out.replace(at, mark.size(), value);
+    }
+    return out;
+}
+
+// The detail of a run-time error in Bulgarian, as the report shows it after
+// RuntimeErrorPrefix; an error without the operands its kind needs keeps its
+// own message.
+inline std::string RuntimeErrorDetail(const RuntimeError& error) {
+    const std::vector<std::string>& o = error.Operands();
+    switch (error.Kind()) {
+        case RuntimeErrorKind::Overflow:
+            if (o.size() == 2) return Filled(SumOverflowDetail, {o[0], o[1]});
+            if (o.size() == 1) return Filled(ValueOverflowDetail, {o[0]});
+            break;
+        case RuntimeErrorKind::FloatingPoint:
+            if (o.size() == 2) return Filled(FloatingPointDetail, {o[0], o[1]});
+            break;
+        case RuntimeErrorKind::ToolkitCall:
+            if (o.size() == 2) return Filled(ToolkitCallDetail, {o[0], o[1]});
+            break;
+    }
+    return error.what();
+}
 
 // What the page says after a run-time error, below the error's line: a page
 // cannot close itself, so it stops and says how to start again.

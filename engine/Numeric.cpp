@@ -105,9 +105,10 @@ std::string Text(double value) {
 std::int16_t AddInteger16(std::int16_t value, std::int16_t addend) {
     const int sum = value + addend;
     if (sum < std::numeric_limits<std::int16_t>::min() || sum > std::numeric_limits<std::int16_t>::max()) {
+        const std::string left = std::to_string(value);
+        const std::string right = std::to_string(addend);
         throw RuntimeError(RuntimeErrorKind::Overflow,
-                           "Overflow: " + std::to_string(value) + " + " + std::to_string(addend) +
-                               " does not fit in a 16-bit integer");
+                           "Overflow: " + left + " + " + right + " does not fit in a 16-bit integer", {left, right});
     }
     return static_cast<std::int16_t>(sum);
 }
@@ -116,17 +117,23 @@ double AddDoubleChecked(double a, double b) {
 #if TOVALESK_NATIVE_FLOAT_STATUS
     std::feclearexcept(FE_ALL_EXCEPT);
 #endif
-    // Volatile keeps the compiler from folding the addition away from the test.
+    // Volatile keeps the compiler from folding the addition away from the
+    // test, or moving it past the test: the sum is stored before the flags
+    // are read.
     volatile double left = a;
     volatile double right = b;
-    const double sum = left + right;
+    volatile double stored = left + right;
+    const double sum = stored;
 #if TOVALESK_NATIVE_FLOAT_STATUS
     const bool faults = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0;
 #else
     const bool faults = portable::AdditionFaults(a, b, sum);
 #endif
     if (faults) {
-        throw RuntimeError(RuntimeErrorKind::FloatingPoint, "Floating-point error in " + Text(a) + " + " + Text(b));
+        const std::string first = Text(a);
+        const std::string second = Text(b);
+        throw RuntimeError(RuntimeErrorKind::FloatingPoint, "Floating-point error in " + first + " + " + second,
+                           {first, second});
     }
     return sum;
 }
@@ -135,8 +142,8 @@ std::int16_t ToInteger16(double value) {
     const double rounded = std::nearbyint(value);
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
           rounded <= std::numeric_limits<std::int16_t>::max())) {
-        throw RuntimeError(RuntimeErrorKind::Overflow,
-                           "Overflow: " + Text(value) + " does not fit in a 16-bit integer");
+        const std::string text = Text(value);
+        throw RuntimeError(RuntimeErrorKind::Overflow, "Overflow: " + text + " does not fit in a 16-bit integer", {text});
     }
     return static_cast<std::int16_t>(rounded);
 }

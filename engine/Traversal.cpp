@@ -27,7 +27,7 @@ void Require(const ToolkitStatus& status, const char* operation, int index = -1)
     if (status.Ok()) return;
     std::string what = operation;
     if (index >= 0) what.replace(what.find('#'), 1, std::to_string(index));
-    throw RuntimeError(RuntimeErrorKind::ToolkitCall, what + " failed: " + status.Reason());
+    throw RuntimeError(RuntimeErrorKind::ToolkitCall, what + " failed: " + status.Reason(), {what, status.Reason()});
 }
 
 // Halves stay fractional: the midline may fall on a half twip (3135 / 2 = 1567.5).

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "Messages.h"
 #include "PixelCanvas.h"
 #include "RuntimeError.h"
 
@@ -62,7 +63,7 @@ LessonRun::LessonRun(std::vector<Step> steps, PixelImage base, PixelImage second
                 record.Test = TestContinuation(state);
             });
     } catch (const RuntimeError& error) {
-        error_ = error.what();
+        error_ = RuntimeErrorDetail(error);
     }
 }
 

@@ -2,6 +2,9 @@
 #include "OptionButtonArray.h"
 
 #include <QSignalBlocker>
+#include <string>
+
+#include "Messages.h"
 
 namespace tovalesk {
 
@@ -16,7 +19,7 @@ void OptionButtonArray::Add(QRadioButton* button) {
 }
 
 ToolkitStatus OptionButtonArray::Deselect(int index) {
-    if (index < 0 || index >= Count()) return ToolkitStatus::Failure("no option button " + std::to_string(index));
+    if (index < 0 || index >= Count()) return ToolkitStatus::Failure(Filled(NoOptionButtonReason, {std::to_string(index)}));
     QRadioButton* button = Item(index);
     if (!button->isChecked()) return ToolkitStatus::Success();
     // An exclusive group keeps its checked button checked; let go of the
@@ -27,7 +30,7 @@ ToolkitStatus OptionButtonArray::Deselect(int index) {
     group_.setExclusive(false);
     button->setChecked(false);
     group_.setExclusive(true);
-    return button->isChecked() ? ToolkitStatus::Failure("option button " + std::to_string(index) + " stays selected")
+    return button->isChecked() ? ToolkitStatus::Failure(Filled(OptionStaysSelectedReason, {std::to_string(index)}))
                                : ToolkitStatus::Success();
 }
 

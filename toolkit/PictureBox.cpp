@@ -9,6 +9,7 @@
 
 #include "Border.h"
 #include "FocusMarker.h"
+#include "Messages.h"
 #include "TwipsGeometry.h"
 
 namespace tovalesk {
@@ -93,9 +94,9 @@ void PictureBox::SetWidth(int twips) { resize(TwipsToPixels(twips), height()); }
 void PictureBox::SetHeight(int twips) { resize(width(), TwipsToPixels(twips)); }
 
 ToolkitStatus PictureBox::PaintPicture(const QImage& source, const RevealRect& rect) {
-    if (!autoRedraw_) return ToolkitStatus::Failure("PaintPicture needs AutoRedraw on");
-    if (source.isNull()) return ToolkitStatus::Failure("the source picture is empty");
-    if (surface_.isNull()) return ToolkitStatus::Failure("the picture box holds no picture to paint on");
+    if (!autoRedraw_) return ToolkitStatus::Failure(std::string(NeedsAutoRedrawReason));
+    if (source.isNull()) return ToolkitStatus::Failure(std::string(EmptySourceReason));
+    if (surface_.isNull()) return ToolkitStatus::Failure(std::string(NoSurfaceReason));
     const QRect inner = contentsRect();
     // The overlap with the source, the surface and the inner area, nothing more.
     const PixelRect area = RevealRectToPixels(rect, std::min({source.width(), surface_.width(), inner.width()}),
@@ -118,7 +119,7 @@ ToolkitStatus PictureBox::PaintPicture(const QImage& source, const RevealRect& r
         }
     } else {
         QPainter painter(&surface_);
-        if (!painter.isActive()) return ToolkitStatus::Failure("cannot paint on the picture box");
+        if (!painter.isActive()) return ToolkitStatus::Failure(std::string(CannotPaintReason));
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(pixels.topLeft(), source, pixels);
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Messages.h"
+#include "RuntimeError.h"
 
 namespace tovalesk {
 namespace {
@@ -28,7 +29,9 @@ void Report(const QString& line) {
 }  // namespace
 
 QString RuntimeErrorLine(const std::exception& error) {
-    return QString::fromUtf8(RuntimeErrorPrefix) + QString::fromUtf8(error.what());
+    const auto* runtime = dynamic_cast<const RuntimeError*>(&error);
+    const std::string detail = runtime ? RuntimeErrorDetail(*runtime) : std::string(error.what());
+    return QString::fromUtf8(RuntimeErrorPrefix) + QString::fromStdString(detail);
 }
 
 bool RuntimeErrorReported() { return reported; }

@@ -10,6 +10,7 @@
 
 #include "FormToolkit.h"
 #include "Layout.h"
+#include "Messages.h"
 #include "RuntimeError.h"
 #include "Traversal.h"
 #include "Twips.h"
@@ -68,6 +69,8 @@ int Run(Handler handler) {
     try {
         handler();
         return 0;
+    } catch (const RuntimeError& error) {
+        lastError = RuntimeErrorDetail(error);
     } catch (const std::exception& error) {
         lastError = error.what();
     } catch (...) {

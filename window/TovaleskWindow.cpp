@@ -16,6 +16,7 @@
 #include "OptionButton.h"
 #include "Layout.h"
 #include "RuntimeError.h"
+#include "Messages.h"
 #include "PixelFile.h"
 #include "RuntimeErrorReport.h"
 #include "Traversal.h"
@@ -207,7 +208,8 @@ void TovaleskWindow::Form_Load() {
            "the second picture box is its picture and its border");
 #ifdef TOVALESK_FORM_LOAD_FAULT
     // A test build, to show what an error in Form_Load does.
-    throw RuntimeError(RuntimeErrorKind::ToolkitCall, TOVALESK_FORM_LOAD_FAULT);
+    throw RuntimeError(RuntimeErrorKind::ToolkitCall, TOVALESK_FORM_LOAD_FAULT,
+                       {"Form_Load", std::string(FormLoadFaultReason)});
 #endif
 }
 

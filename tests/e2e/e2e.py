@@ -147,8 +147,9 @@ try:
 
     # Each kind of run-time error, on purpose: (kind, option button, what the report names).
     # An error in Form_Load comes before the window is shown: the report alone.
-    faults = {"overflow": (0, "Overflow"), "toolkit": (3, "PaintPicture failed"),
-              "floating_point": (6, "Floating-point error"), "form_load": (None, "Form_Load failed")}
+    faults = {"overflow": (0, "препълване: 32750 + 50 не се побира"), "toolkit": (3, "PaintPicture не успя"),
+              "floating_point": (6, "грешка при изчисление с плаваща запетая"),
+              "form_load": (None, "Form_Load не успя")}
     for kind, program_path in (f.split("=", 1) for f in args.fault):
         button, expected = faults[kind]
         faulty = subprocess.Popen([program_path], env=X.env, stderr=subprocess.PIPE, text=True)

@@ -459,7 +459,7 @@ describe("a run-time error on the page", () => {
       inert: document.getElementById("Tovalesk").inert,
       focused: document.activeElement.id,
     }));
-    assert.equal(shown.line, "Грешка по време на изпълнение: Floating-point error in 50 + nan");
+    assert.equal(shown.line, "Грешка по време на изпълнение: грешка при изчисление с плаваща запетая: 50 + nan");
     assert.equal(shown.dialogs, 1);
     assert.ok(shown.inert);
     assert.equal(shown.focused, "RuntimeError");
