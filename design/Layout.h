@@ -52,8 +52,10 @@ struct FormDesign {
     int FontPoints;
 };
 
+// clang-format off
 inline constexpr FormDesign Form{"Tovalesk", "Рисуване - две посоки", 7005, 5625, LightBlue,
                                      "Times New Roman", "Liberation Serif", 12};
+// clang-format on
 
 struct ControlRow {
     std::string_view Name;
@@ -74,6 +76,7 @@ struct ControlRow {
 };
 
 // Containers come before what they contain.
+// clang-format off
 inline constexpr ControlRow Controls[] = {
     // Name, Index, Kind, Container, Left, Top, Width, Height,
     //  Visible, Tab, Text, BackColor, Picture, Role
@@ -116,6 +119,7 @@ inline constexpr ControlRow Controls[] = {
     {"Timer1", -1, ControlKind::Timer, "Tovalesk", 0, 0, 0, 0,
      false, -1, "", std::nullopt, PictureName::None, "Таймер"},
 };
+// clang-format on
 
 inline constexpr int OptionButtonCount = [] {
     int count = 0;

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
+# clang-format's check of the layout of every C++ file (.clang-format), then
 # clang-tidy (the checks chosen in .clang-tidy) and cppcheck on our code,
-# both reading the compile commands of a configured build:
-#   tools/lint.sh [BUILD_DIR]
+# both reading the compile commands of a configured build, and of the browser
+# build for what only it compiles (web/):
+#   tools/lint.sh [BUILD_DIR] [WEB_BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+web=${2:-build-web/wasm}
 
-sources='(engine|pixels|doubles|design|toolkit|window|tools|bench|tests)/.*\.cpp$'
+# The icon's pixels are written by tools/make-icon.py, not by hand.
+# The icon's pixels are written by tools/make-icon.py, not by hand.
+git ls-files -z '*.cpp' '*.h' ':!resources/TovaleskIcon.h' | xargs -0 clang-format --dry-run --Werror
+echo "clang-format: clean"
+
+sources='(engine|pixels|doubles|design|play|cli|qtapp|toolkit|window|lesson|tools|bench|tests)/.*\.cpp$'
 # The build's compiler is GCC; a GCC-only warning option means nothing to clang.
 run-clang-tidy -p "$build" -quiet -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option "$PWD/$sources" > "$build/clang-tidy.log" 2>&1 || {
   grep -E '(warning|error):' "$build/clang-tidy.log" | sort -u
@@ -15,6 +23,22 @@ run-clang-tidy -p "$build" -quiet -j "$(nproc)" -extra-arg=-Wno-unknown-warning-
 }
 echo "clang-tidy: clean"
 
+# The page's binding and the floor it stands on, as the browser build
+# compiles them: with emscripten's own target, system root and defines.
+if [[ -f $web/compile_commands.json ]]; then
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  read -r -a emscripten <<<"$(em++ --cflags)"
+  extra=()
+  for flag in "${emscripten[@]}"; do extra+=("-extra-arg=$flag"); done
+  run-clang-tidy -p "$web" -quiet -j "$(nproc)" "${extra[@]}" "$PWD/(web|play)/.*\.cpp$" \
+    > "$web/clang-tidy.log" 2>&1 || {
+    grep -E '(warning|error):' "$web/clang-tidy.log" | sort -u
+    echo "clang-tidy (browser build): findings above (whole log in $web/clang-tidy.log)"
+    exit 1
+  }
+  echo "clang-tidy (browser build): clean"
+fi
+
 # What the build generates (moc and resource code) is not ours. A test's own
 # moc output, included at its end, checks for Qt's headers, which cppcheck
 # does not read.
@@ -22,4 +46,7 @@ cppcheck --project="$build/compile_commands.json" -i "$build/" \
   --suppress="preprocessorErrorDirective:$build/*" \
   --library=qt --library=googletest --enable=warning,performance,portability --inline-suppr \
   --error-exitcode=1 --std=c++20 --quiet -j "$(nproc)"
+# The page's binding, which only the browser build compiles.
+cppcheck -I engine -I pixels -I design -D__EMSCRIPTEN__ --enable=warning,performance,portability --inline-suppr \
+  --error-exitcode=1 --std=c++20 --quiet web/*.cpp
 echo "cppcheck: clean"
