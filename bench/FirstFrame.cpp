@@ -27,7 +27,8 @@ double Seconds() {
 
 int Distance(xcb_connection_t* connection, xcb_window_t root, int x, int y, unsigned colour) {
     auto* reply = xcb_get_image_reply(
-        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, std::int16_t(x), std::int16_t(y), 1, 1, ~0U),
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, std::int16_t(x), std::int16_t(y), 1, 1, ~0U),
         nullptr);
     if (!reply) return 1 << 20;
     unsigned pixel = 0;

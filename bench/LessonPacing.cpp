@@ -45,10 +45,11 @@ int main(int argc, char** argv) {
         std::vector<double> sorted = steps;
         std::sort(sorted.begin(), sorted.end());
         const double expected = double(steps.size()) * window.IntervalMs();
-        std::printf("%s{\"interval_ms\": %d, \"steps\": %zu, \"median_ms\": %.3f, \"longest_ms\": %.3f, "
-                    "\"total_ms\": %.3f, \"expected_ms\": %.1f}",
-                    speed ? ", " : "", window.IntervalMs(), steps.size(), sorted[sorted.size() / 2], sorted.back(),
-                    times.back(), expected);
+        std::printf(
+            "%s{\"interval_ms\": %d, \"steps\": %zu, \"median_ms\": %.3f, \"longest_ms\": %.3f, "
+            "\"total_ms\": %.3f, \"expected_ms\": %.1f}",
+            speed ? ", " : "", window.IntervalMs(), steps.size(), sorted[sorted.size() / 2], sorted.back(),
+            times.back(), expected);
     }
     std::printf("]\n");
     return 0;

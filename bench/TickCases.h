@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
+#include "Layout.h"
 #include "PixelToolkit.h"
 #include "RecordingToolkit.h"
-#include "Layout.h"
 #include "Traversal.h"
 #include "Twips.h"
 
@@ -39,7 +39,8 @@ inline void TickArguments(benchmark::internal::Benchmark* bench) {
 
 // 32-bit pixel rows, as many as the picture has.
 struct Rows {
-    std::vector<std::uint32_t> Pixels = std::vector<std::uint32_t>(std::size_t(PictureWidth) * std::size_t(PictureHeight));
+    std::vector<std::uint32_t> Pixels =
+        std::vector<std::uint32_t>(std::size_t(PictureWidth) * std::size_t(PictureHeight));
 };
 
 // Copies what the tick copies, the rectangles worked out beforehand: the

@@ -1,7 +1,7 @@
 // A tick through the real window: the engine, the Qt binding and the canvas
 // picture box painting into its backing image, next to the memcpy floor.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include "QtFormToolkit.h"
 #include "TickCases.h"

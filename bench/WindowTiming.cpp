@@ -1,14 +1,14 @@
 // The real window in a real X server: how long from a timer tick until the
 // painted pixels are in the X server, and how closely whole traversals keep
 // to their ticks x 50 ms. Prints one JSON object.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +25,8 @@ public:
     tovalesk::TovaleskWindow* Window = nullptr;
     QObject* StepQTimer = nullptr;
     QElapsedTimer Clock;
-    std::vector<double> TickStarts;     // ms, every tick of the current traversal
-    std::vector<double> ScreenPath;     // ms, tick start to pixels in the X server
+    std::vector<double> TickStarts;  // ms, every tick of the current traversal
+    std::vector<double> ScreenPath;  // ms, tick start to pixels in the X server
     QEventLoop* WaitingForEnd = nullptr;
 
     double Now() const { return double(Clock.nsecsElapsed()) / 1.0e6; }

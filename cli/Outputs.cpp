@@ -1,16 +1,16 @@
 // Where every program of ours writes a file.
 #include "Outputs.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <regex>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tovalesk {
 namespace {
@@ -185,8 +185,9 @@ FramesOutput PlanFrames(const std::string& path) {
         for (const std::string& name : Entries(real)) {
             struct stat entry {};
             if (!IsFrameName(name) || ::lstat(Inside(real, name).c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) {
-                Refuse(Inside(path, name), "is not a frame of an earlier run: frames go into a new or empty folder, "
-                               "or replace the frames of an earlier run");
+                Refuse(Inside(path, name),
+                       "is not a frame of an earlier run: frames go into a new or empty folder, "
+                       "or replace the frames of an earlier run");
             }
         }
         if (::access(Parent(real).c_str(), W_OK) != 0) Refuse(path, "its folder cannot be written into", errno);

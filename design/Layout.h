@@ -147,7 +147,8 @@ struct PictureSize {
 };
 inline PictureSize DesignPictureSize() {
     const ControlRow& box = ControlNamed("Picture2");
-    return {TwipsToPixels(box.Width) - 2 * PictureBoxBorderPixels, TwipsToPixels(box.Height) - 2 * PictureBoxBorderPixels};
+    return {TwipsToPixels(box.Width) - 2 * PictureBoxBorderPixels,
+            TwipsToPixels(box.Height) - 2 * PictureBoxBorderPixels};
 }
 
 // The extent a traversal over the design's pictures covers, in twips, as the

@@ -35,11 +35,11 @@ inline constexpr std::string_view Numbers = "Числата на такта";
 // The rectangle table's columns: the number in painting order, the rectangle
 // in twips as the engine gives it, then the pixels that reach the canvas.
 inline constexpr std::string_view RectColumns[] = {
-    "№",       "Ляво\nтуипа", "Горе\nтуипа", "Ширина\nтуипа", "Височина\nтуипа",
-    "x\npx", "y\npx",         "ширина\npx",  "височина\npx",
+    "№",     "Ляво\nтуипа", "Горе\nтуипа", "Ширина\nтуипа", "Височина\nтуипа",
+    "x\npx", "y\npx",       "ширина\npx",  "височина\npx",
 };
 inline constexpr std::string_view FullExtent = "цялата";  // an absent width or height: the whole picture's
-inline constexpr std::string_view NothingPainted = "—";    // no pixel of the rectangle is on the canvas
+inline constexpr std::string_view NothingPainted = "—";   // no pixel of the rectangle is on the canvas
 
 // The numbers; %1, %2 ... are filled in.
 inline constexpr std::string_view TickOf = "Такт %1 от %2";
@@ -54,7 +54,8 @@ inline constexpr std::string_view No = "не";
 inline constexpr std::string_view Or = " или ";
 inline constexpr std::string_view GoesOn = "да: следващ такт";
 inline constexpr std::string_view Ends = "не: край на обхождането";
-inline constexpr std::string_view FinishingTickMark = "Последният такт: нарисуваното, преди да се върне основното изображение";
+inline constexpr std::string_view FinishingTickMark =
+    "Последният такт: нарисуваното, преди да се върне основното изображение";
 inline constexpr std::string_view RestoredMark = "Основното изображение е върнато: обхождането свърши";
 inline constexpr std::string_view Idle = "Изберете начин вдясно: обхождането започва от такт 0.";
 inline constexpr std::string_view ErrorPrefix = "Грешка по време на изпълнение: ";

@@ -28,7 +28,8 @@ inline constexpr std::string_view NoOptionButtonReason = "няма бутон з
 inline constexpr std::string_view OptionStaysSelectedReason = "бутон за избор %1 остава избран";
 inline constexpr std::string_view NeedsAutoRedrawReason = "PaintPicture иска включено AutoRedraw";
 inline constexpr std::string_view EmptySourceReason = "изображението, от което се рисува, е празно";
-inline constexpr std::string_view NoSurfaceReason = "в полето за изображение няма изображение, върху което да се рисува";
+inline constexpr std::string_view NoSurfaceReason =
+    "в полето за изображение няма изображение, върху което да се рисува";
 inline constexpr std::string_view CannotPaintReason = "върху полето за изображение не може да се рисува";
 inline constexpr std::string_view NoSecondPictureReason = "във второто поле за изображение няма изображение";
 inline constexpr std::string_view NoBasePictureReason = "в основното поле за изображение няма изображение";

@@ -39,6 +39,8 @@ inline constexpr std::string_view TaskText =
     "следващия избран режим да е еднакъв с предходния.\r\n";
 
 // One line ending with a space and CR LF.
-inline constexpr std::string_view Aphorism = "Неприятното в това да си първият, направил нещо по правилния начин е, че никой не оценява колко трудно е било. \r\n";
+inline constexpr std::string_view Aphorism =
+    "Неприятното в това да си първият, направил нещо по правилния начин е, че никой не оценява колко трудно е било. "
+    "\r\n";
 
 }  // namespace tovalesk

@@ -76,7 +76,9 @@ inline constexpr ModeRule ModeRules[] = {
     /* 8 Диагонал към център */
     {ModeFamily::Centre, 4, {{{Origin, FarEdge}, {FarEdge, FarEdge}, {Origin, Origin}, {FarEdge, Origin}}}},
     /* 9 Диагонал от център  */
-    {ModeFamily::Centre, 4, {{{BeforeMiddle, Middle}, {Middle, Middle}, {BeforeMiddle, BeforeMiddle}, {Middle, BeforeMiddle}}}},
+    {ModeFamily::Centre,
+     4,
+     {{{BeforeMiddle, Middle}, {Middle, Middle}, {BeforeMiddle, BeforeMiddle}, {Middle, BeforeMiddle}}}},
     /* 10 Диагонал смесено   */
     {ModeFamily::Centre, 4, {{{Origin, FarEdge}, {Middle, Middle}, {BeforeMiddle, BeforeMiddle}, {FarEdge, Origin}}}},
 };

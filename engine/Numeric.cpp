@@ -140,10 +140,10 @@ double AddDoubleChecked(double a, double b) {
 
 std::int16_t ToInteger16(double value) {
     const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() &&
-          rounded <= std::numeric_limits<std::int16_t>::max())) {
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max())) {
         const std::string text = Text(value);
-        throw RuntimeError(RuntimeErrorKind::Overflow, "Overflow: " + text + " does not fit in a 16-bit integer", {text});
+        throw RuntimeError(RuntimeErrorKind::Overflow, "Overflow: " + text + " does not fit in a 16-bit integer",
+                           {text});
     }
     return static_cast<std::int16_t>(rounded);
 }

@@ -87,9 +87,7 @@ void Advance(ModeFamily family, TraversalState& state) {
             // The old height stays when the sum does not fit.
             state.RevealHeight = AddInteger16(state.RevealHeight, VerticalStep);
             return;
-        case ModeFamily::Horizontal:
-            state.RevealWidth = state.RevealWidth.Plus(WidthStep);
-            return;
+        case ModeFamily::Horizontal: state.RevealWidth = state.RevealWidth.Plus(WidthStep); return;
         case ModeFamily::Corners:
         case ModeFamily::Centre:
             // The width is counted first; a failing height leaves it counted.

@@ -17,10 +17,10 @@ struct Comparison {
     Counter Of = Counter::RevealWidth;
     std::int64_t Value = 0;  // the counter
     float Addend = 0.0F;
-    float Extent = 0.0F;   // SourceWidth or SourceHeight
+    float Extent = 0.0F;  // SourceWidth or SourceHeight
     float Divisor = 1.0F;
-    float Bound = 0.0F;    // Addend + Extent / Divisor, in single precision
-    bool Holds = false;    // Value < Bound, compared exactly
+    float Bound = 0.0F;  // Addend + Extent / Divisor, in single precision
+    bool Holds = false;  // Value < Bound, compared exactly
 };
 
 // The continuation test of the selected mode for the counters as they are:

@@ -33,9 +33,7 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text); }
 
-QString Counters(std::int64_t width, std::int16_t height) {
-    return Text(lesson::Counters).arg(width).arg(height);
-}
+QString Counters(std::int64_t width, std::int16_t height) { return Text(lesson::Counters).arg(width).arg(height); }
 
 // The arrival map of a mode as a layer: reached pixels in their tick's
 // colour, the rest transparent.
@@ -183,10 +181,17 @@ void LessonWindow::BuildInterface() {
     rects_->setRowCount(1);
     const QString width = QString::number(DesignPictureSize().Width);
     const QString height = QString::number(DesignPictureSize().Height);
-    const QStringList widest{QStringLiteral("4"),      QStringLiteral("-1567,5"), QStringLiteral("-1567,5"),
-                             Text(lesson::FullExtent), Text(lesson::FullExtent), width,
-                             height,                   width,                     height};
-    for (int column = 0; column < widest.size(); ++column) rects_->setItem(0, column, new QTableWidgetItem(widest[column]));
+    const QStringList widest{QStringLiteral("4"),
+                             QStringLiteral("-1567,5"),
+                             QStringLiteral("-1567,5"),
+                             Text(lesson::FullExtent),
+                             Text(lesson::FullExtent),
+                             width,
+                             height,
+                             width,
+                             height};
+    for (int column = 0; column < widest.size(); ++column)
+        rects_->setItem(0, column, new QTableWidgetItem(widest[column]));
     rects_->resizeColumnsToContents();
     rects_->setMinimumWidth(rects_->horizontalHeader()->length() + 2 * rects_->frameWidth());
     rects_->setRowCount(0);
@@ -274,9 +279,9 @@ void LessonWindow::SetArrivalShown(bool on) {
 
 // The arrival map of the mode shown, made when it is first wanted for that mode.
 void LessonWindow::ShowArrival() {
-    const int mode = position_.Tick > 0 ? run_->Record(position_.Tick).Mode
+    const int mode = position_.Tick > 0         ? run_->Record(position_.Tick).Mode
                      : modes_->checkedId() >= 0 ? modes_->checkedId()
-                                                 : 0;
+                                                : 0;
     if (arrival_->isChecked() && mode != arrivalMode_) {
         view_->SetArrival(ArrivalLayer(mode));
         arrivalMode_ = mode;
@@ -338,7 +343,7 @@ void LessonWindow::Show() {
 void LessonWindow::ShowNumbers() {
     const int tick = position_.Tick;
     if (tick == 0) {
-        mark_->setText(run_->Error() ? Text(lesson::ErrorPrefix) + QString::fromStdString(*run_->Error())
+        mark_->setText(run_->Error()           ? Text(lesson::ErrorPrefix) + QString::fromStdString(*run_->Error())
                        : run_->LastTick() == 0 ? Text(lesson::Idle)
                                                : QString());
         title_->setText(Text(lesson::TickOf).arg(0).arg(run_->LastTick()));
@@ -355,8 +360,8 @@ void LessonWindow::ShowNumbers() {
                         Text(OptionCaption(record.Mode)));
         before_->setText(Text(lesson::Before) + Counters(record.WidthBefore, record.HeightBefore));
         test_->setText(Text(lesson::Test) + QString::fromStdString(ContinuationText(record.Test)));
-        after_->setText(Text(lesson::After) + (record.Reset ? Text(lesson::AfterReset)
-                                                            : Counters(record.WidthAfter, record.HeightAfter)));
+        after_->setText(Text(lesson::After) +
+                        (record.Reset ? Text(lesson::AfterReset) : Counters(record.WidthAfter, record.HeightAfter)));
     }
     mark_->setVisible(!mark_->text().isEmpty());
 }
@@ -376,7 +381,8 @@ void LessonWindow::ShowRects() {
             QString::fromStdString(DecimalComma(twips.Left)),
             QString::fromStdString(DecimalComma(twips.Top)),
             QString::fromStdString(ExtentText(twips.Width)),
-            QString::fromStdString(ExtentText(twips.Height ? std::optional<std::int64_t>(*twips.Height) : std::nullopt)),
+            QString::fromStdString(
+                ExtentText(twips.Height ? std::optional<std::int64_t>(*twips.Height) : std::nullopt)),
             painted ? QString::number(pixels.X) : nothing,
             painted ? QString::number(pixels.Y) : nothing,
             painted ? QString::number(pixels.Width) : nothing,

@@ -47,9 +47,7 @@ exit status: 0 done; 2 bad arguments, or the picture could not be written (one
 line on standard error says why).
 )";
 
-std::string Help() {
-    return QString::fromUtf8(HelpTemplate).arg(ModeCount - 1).arg(LargestLessonScale).toStdString();
-}
+std::string Help() { return QString::fromUtf8(HelpTemplate).arg(ModeCount - 1).arg(LargestLessonScale).toStdString(); }
 
 int Refuse(const std::string& why) {
     std::fprintf(stderr, "tovalesk-lesson: %s (try --help)\n", why.c_str());

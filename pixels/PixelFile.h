@@ -41,7 +41,8 @@ inline void AppendLittle32(std::string& out, std::uint32_t value) {
 
 // The file's picture, or nothing where the bytes are not a whole pixel file.
 inline std::optional<PixelFileView> ReadPixelFile(const unsigned char* bytes, std::size_t size) {
-    if (!bytes || size < PixelFileHeaderBytes || std::memcmp(bytes, PixelFileMagic.data(), PixelFileMagic.size()) != 0) {
+    if (!bytes || size < PixelFileHeaderBytes ||
+        std::memcmp(bytes, PixelFileMagic.data(), PixelFileMagic.size()) != 0) {
         return std::nullopt;
     }
     const std::uint32_t width = detail::ReadLittle32(bytes + 8);

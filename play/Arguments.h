@@ -72,7 +72,7 @@ inline constexpr int LargestLessonScale = 6;
 struct LessonOptions {
     bool Help = false;
     std::optional<int> Mode;
-    std::vector<Step> Steps;  // the schedule; --mode N is click:N run
+    std::vector<Step> Steps;   // the schedule; --mode N is click:N run
     std::optional<long> Tick;  // checked against the run's length once it is played
     std::optional<int> Scale;  // 1 to LargestLessonScale
     bool Outlines = true;

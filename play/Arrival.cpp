@@ -31,8 +31,8 @@ ArrivalTimes ArrivalTicks(int mode, int width, int height) {
 }
 
 Rgb ArrivalColour(int tick, int lastTick) {
-    static constexpr std::array<std::array<int, 3>, 5> Stops{{
-        {68, 1, 84}, {59, 82, 139}, {33, 145, 140}, {94, 201, 98}, {253, 231, 37}}};
+    static constexpr std::array<std::array<int, 3>, 5> Stops{
+        {{68, 1, 84}, {59, 82, 139}, {33, 145, 140}, {94, 201, 98}, {253, 231, 37}}};
     const double t = lastTick > 1 ? double(tick - 1) / double(lastTick - 1) : 0.0;
     const double scaled = std::clamp(t, 0.0, 1.0) * double(Stops.size() - 1);
     const auto low = std::min(std::size_t(scaled), Stops.size() - 2);

@@ -32,9 +32,9 @@ struct TickRecord {
     std::int16_t HeightBefore = 0;
     std::int64_t WidthAfter = 0;  // after the advance, or the start values after a reset
     std::int16_t HeightAfter = 0;
-    ContinuationTest Test;  // made with the counters before the tick
+    ContinuationTest Test;           // made with the counters before the tick
     std::vector<PaintedRect> Rects;  // in painting order
-    bool Reset = false;  // the test failed: the traversal ended with this tick
+    bool Reset = false;              // the test failed: the traversal ended with this tick
 };
 
 // Where the lesson stands: before the first tick (0), after tick `Tick`, and

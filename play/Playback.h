@@ -41,7 +41,8 @@ public:
     // Plays the steps. `beforeTick()` comes before every tick and
     // `onTick(ran)` after it.
     template <typename OnTick, typename BeforeTick = void (*)()>
-    void Play(const std::vector<Step>& steps, OnTick onTick, BeforeTick beforeTick = [] {}) {
+    void Play(
+        const std::vector<Step>& steps, OnTick onTick, BeforeTick beforeTick = [] {}) {
         const auto tick = [&] {
             beforeTick();
             onTick(Tick());

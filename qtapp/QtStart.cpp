@@ -1,6 +1,7 @@
 // How every Qt program of ours starts.
 #include "QtStart.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QByteArray>
 #include <QFont>
 #include <QIcon>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fontconfig/fontconfig.h>
 #include <thread>
 #include <vector>
 

@@ -82,7 +82,8 @@ private:
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (auto* button = qobject_cast<OptionButton*>(object); button && className == QLatin1String("tovalesk::OptionButton")) {
+    if (auto* button = qobject_cast<OptionButton*>(object);
+        button && className == QLatin1String("tovalesk::OptionButton")) {
         return new AccessibleOptionButton(button);
     }
     if (auto* frame = qobject_cast<Frame*>(object); frame && className == QLatin1String("tovalesk::Frame")) {

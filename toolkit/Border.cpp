@@ -1,10 +1,10 @@
 // Borders drawn with solid fills.
 #include "Border.h"
 
+#include <qdrawutil.h>
 #include <QPaintDevice>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace tovalesk {
 namespace {

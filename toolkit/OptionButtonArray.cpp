@@ -19,7 +19,8 @@ void OptionButtonArray::Add(QRadioButton* button) {
 }
 
 ToolkitStatus OptionButtonArray::Deselect(int index) {
-    if (index < 0 || index >= Count()) return ToolkitStatus::Failure(Filled(NoOptionButtonReason, {std::to_string(index)}));
+    if (index < 0 || index >= Count())
+        return ToolkitStatus::Failure(Filled(NoOptionButtonReason, {std::to_string(index)}));
     QRadioButton* button = Item(index);
     if (!button->isChecked()) return ToolkitStatus::Success();
     // An exclusive group keeps its checked button checked; let go of the

@@ -2,8 +2,8 @@
 #include "PictureBox.h"
 
 #include <QImageReader>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
 

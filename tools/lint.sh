@@ -10,7 +10,6 @@ build=${1:-build}
 web=${2:-build-web/wasm}
 
 # The icon's pixels are written by tools/make-icon.py, not by hand.
-# The icon's pixels are written by tools/make-icon.py, not by hand.
 git ls-files -z '*.cpp' '*.h' ':!resources/TovaleskIcon.h' | xargs -0 clang-format --dry-run --Werror
 echo "clang-format: clean"
 

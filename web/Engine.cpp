@@ -101,5 +101,4 @@ EMSCRIPTEN_KEEPALIVE int Timer1_Timer() {
 
 // The text of the last run-time error; empty when it had none.
 EMSCRIPTEN_KEEPALIVE const char* RuntimeErrorText() { return lastError.c_str(); }
-
 }

@@ -13,15 +13,15 @@
 
 #include "Accessibility.h"
 #include "DesignFont.h"
-#include "OptionButton.h"
 #include "Layout.h"
-#include "RuntimeError.h"
 #include "Messages.h"
+#include "OptionButton.h"
 #include "PixelFile.h"
+#include "RuntimeError.h"
 #include "RuntimeErrorReport.h"
+#include "TovaleskIcon.h"
 #include "Traversal.h"
 #include "TwipsGeometry.h"
-#include "TovaleskIcon.h"
 
 namespace tovalesk {
 namespace {
@@ -75,7 +75,8 @@ TovaleskWindow::TovaleskWindow(const QString& webAddress) {
     BuildControls();
     toolkit_ = std::make_unique<QtFormToolkit>(*picture1_, *picture2_, *picture3_, *timer1_, *option1_);
 
-    connect(option1_, &OptionButtonArray::Click, this, [this](int index) { RunHandler([&] { Option1_Click(index); }); });
+    connect(option1_, &OptionButtonArray::Click, this,
+            [this](int index) { RunHandler([&] { Option1_Click(index); }); });
     connect(timer1_, &StepTimer::Tick, this, [this] { RunHandler([&] { Timer1_Timer(); }); });
 
     // Load comes once, after every control exists and before the window shows.
@@ -101,7 +102,7 @@ void TovaleskWindow::BuildControls() {
 QWidget* TovaleskWindow::BuildControl(const ControlRow& row) {
     QWidget* parent = containers_.at(row.Container);
     const QRect geometry = TwipsToPixelRect(row.Left, row.Top, row.Width, row.Height);
-    static const std::map<std::string_view, PictureBox* TovaleskWindow::*> pictureBoxes{
+    static const std::map<std::string_view, PictureBox * TovaleskWindow::*> pictureBoxes{
         {"Picture1", &TovaleskWindow::picture1_},
         {"Picture2", &TovaleskWindow::picture2_},
         {"Picture3", &TovaleskWindow::picture3_}};
@@ -192,7 +193,9 @@ void TovaleskWindow::paintEvent(QPaintEvent*) {
     // window's first frame is painted, the controls left for later are built
     // the next time the event loop turns (a second paint before then asks
     // again, and finds nothing left to build).
-    if (!deferred_.empty()) QMetaObject::invokeMethod(this, [this] { BuildDeferredControls(); }, Qt::QueuedConnection);
+    if (!deferred_.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { BuildDeferredControls(); }, Qt::QueuedConnection);
 }
 
 void TovaleskWindow::Form_Load() {

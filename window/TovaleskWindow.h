@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "Frame.h"
+#include "Layout.h"
 #include "OptionButtonArray.h"
 #include "PictureBox.h"
 #include "QtFormToolkit.h"
 #include "StepTimer.h"
-#include "Layout.h"
 #include "TextBox.h"
 #include "TraversalState.h"
 

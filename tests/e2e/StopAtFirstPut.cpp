@@ -52,8 +52,8 @@ xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, xcb_drawabl
                                 uint8_t depth, uint32_t data_len, const uint8_t* data) {
     using Put = decltype(&xcb_put_image);
     static const Put next = Next<Put>("libxcb.so.1", "xcb_put_image");
-    const xcb_void_cookie_t cookie = next(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth,
-                                          data_len, data);
+    const xcb_void_cookie_t cookie =
+        next(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len, data);
     SyncAndStop(c);
     return cookie;
 }

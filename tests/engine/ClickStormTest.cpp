@@ -132,8 +132,8 @@ TEST(ReachableCounters, StayInBoundsAndEveryModeEndsFromEachOfThem) {
             TraversalState next = state;
             RecordingToolkit recorder;
             Click(next, recorder, mode);
-            ASSERT_NO_THROW(TraversalStep(next, recorder)) << "mode " << mode << " from " << state.RevealWidth.Value()
-                                                           << ", " << state.RevealHeight;
+            ASSERT_NO_THROW(TraversalStep(next, recorder))
+                << "mode " << mode << " from " << state.RevealWidth.Value() << ", " << state.RevealHeight;
             const std::pair<std::int64_t, int> counters{next.RevealWidth.Value(), next.RevealHeight};
             ASSERT_LE(counters.first, 6400);
             ASSERT_LE(counters.second, 4725);

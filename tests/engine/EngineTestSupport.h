@@ -26,9 +26,15 @@ inline RevealRect Box(float left, float top, std::int64_t width, std::int16_t he
 
 inline std::ostream& operator<<(std::ostream& out, const RevealRect& rect) {
     out << '(' << rect.Left << ", " << rect.Top << ", ";
-    if (rect.Width) out << *rect.Width; else out << "full";
+    if (rect.Width)
+        out << *rect.Width;
+    else
+        out << "full";
     out << ", ";
-    if (rect.Height) out << *rect.Height; else out << "full";
+    if (rect.Height)
+        out << *rect.Height;
+    else
+        out << "full";
     return out << ')';
 }
 
@@ -40,7 +46,9 @@ inline TraversalState IdleState(float sourceWidth = StoredSourceWidth, float sou
 }
 
 // Option button `index` clicked.
-inline void Click(TraversalState& state, FormToolkit& toolkit, int index) { SelectTraversalMode(state, toolkit, index); }
+inline void Click(TraversalState& state, FormToolkit& toolkit, int index) {
+    SelectTraversalMode(state, toolkit, index);
+}
 
 // The calls of one tick.
 inline std::vector<ToolkitCall> Tick(TraversalState& state, RecordingToolkit& toolkit) {

@@ -80,6 +80,7 @@ TEST_P(ModeRun, SameButtonAgainReplaysTheSameTraversal) {
     EXPECT_EQ(RunToEnd(state, toolkit), firstRun);
 }
 
+// clang-format off
 const ModeCase ModeCases[] = {
     {"VerticalCentre", 0, Growth::Vertical, 33,
      {Band(0, 50), Band(3085, 50)},
@@ -118,6 +119,7 @@ const ModeCase ModeCases[] = {
      {Box(0, 1510, 2200, 1625), Box(2085, 1567.5F, 2200, 1625), Box(-115, -57.5F, 2200, 1625),
       Box(1970, 0, 2200, 1625)}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, ModeRun, testing::ValuesIn(ModeCases),
                          [](const auto& row) { return row.param.Name; });

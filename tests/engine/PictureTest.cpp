@@ -88,7 +88,8 @@ TEST_P(PictureRun, CanvasShowsTheSecondPictureExactlyWhereTheRectanglesReached) 
     int revealed = 0;
     for (int y = 0; y < canvas.Height; ++y) {
         for (int x = 0; x < canvas.Width; ++x) {
-            const bool reached = std::any_of(painted.begin(), painted.end(), [&](const auto& r) { return Covers(r, x, y); });
+            const bool reached =
+                std::any_of(painted.begin(), painted.end(), [&](const auto& r) { return Covers(r, x, y); });
             const std::uint32_t expected = reached ? Second->At(x, y) : Base->At(x, y);
             ASSERT_EQ(canvas.At(x, y), expected) << "mode " << mode << " pixel " << x << ',' << y;
             revealed += reached ? 1 : 0;

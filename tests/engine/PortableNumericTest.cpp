@@ -35,11 +35,14 @@ const double QuietNaN = std::numeric_limits<double>::quiet_NaN();
 const double SignallingNaN = std::numeric_limits<double>::signaling_NaN();
 
 TEST(PortableShortestText, MatchesTheLibraryOnChosenValues) {
+    // clang-format off
     const double values[] = {0.0, -0.0, 1.0, -1.0, 50.0, 75.0, 1500.0, 1567.5, 3135.0 / 2, 0.1, 1e-5, 1.5e-7,
                              100000.0, 123456.0, 1e21, 1e22, 1.2345678901234568e20, 5e-324,
                              std::numeric_limits<double>::min(), Max, -Max, 32767.5, -32768.5, 2.0 / 3,
                              Inf, -Inf, QuietNaN, -QuietNaN, SignallingNaN};
-    for (const double value : values) EXPECT_EQ(portable::ShortestText(value), LibraryText(value)) << LibraryText(value);
+    // clang-format on
+    for (const double value : values)
+        EXPECT_EQ(portable::ShortestText(value), LibraryText(value)) << LibraryText(value);
 }
 
 TEST(PortableShortestText, MatchesTheLibraryOnRandomBitsAndShortDecimals) {

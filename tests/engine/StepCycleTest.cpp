@@ -246,14 +246,13 @@ TEST_P(ToolkitFailure, BecomesAnErrorAtOnce) {
     EXPECT_EQ(toolkit.TimerEnabled(), c.TimerEnabledAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCallOfTheFinishingTick, ToolkitFailure,
-    testing::Values(FailureCase{"FirstPaint", 1, "PaintPicture", 1, false, true},
-                    FailureCase{"SecondPaint", 2, "PaintPicture", 2, false, true},
-                    FailureCase{"DisableTimer", 3, "Timer1.Enabled", 3, true, true},
-                    FailureCase{"RestoreCanvas", 4, "Picture1.Picture", 4, true, false},
-                    FailureCase{"DeselectSixth", 10, "Option1(5)", 10, true, false}),
-    [](const auto& row) { return row.param.Name; });
+INSTANTIATE_TEST_SUITE_P(EveryCallOfTheFinishingTick, ToolkitFailure,
+                         testing::Values(FailureCase{"FirstPaint", 1, "PaintPicture", 1, false, true},
+                                         FailureCase{"SecondPaint", 2, "PaintPicture", 2, false, true},
+                                         FailureCase{"DisableTimer", 3, "Timer1.Enabled", 3, true, true},
+                                         FailureCase{"RestoreCanvas", 4, "Picture1.Picture", 4, true, false},
+                                         FailureCase{"DeselectSixth", 10, "Option1(5)", 10, true, false}),
+                         [](const auto& row) { return row.param.Name; });
 
 }  // namespace
 }  // namespace tovalesk

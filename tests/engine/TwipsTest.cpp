@@ -11,9 +11,8 @@ TEST(TwipsToPixels, EdgesRoundToTheNearestBoundaryHalvesDown) {
         double Twips;
         double Edge;
     };
-    for (const Row& row : {Row{0, 0}, Row{7, 0}, Row{7.5, 0}, Row{8, 1}, Row{15, 1}, Row{1517.5, 101},
-                           Row{1567.5, 104}, Row{2085, 139}, Row{3075, 205}, Row{3085, 206}, Row{-82.5, -6},
-                           Row{-7.5, -1}, Row{-7, 0}}) {
+    for (const Row& row : {Row{0, 0}, Row{7, 0}, Row{7.5, 0}, Row{8, 1}, Row{15, 1}, Row{1517.5, 101}, Row{1567.5, 104},
+                           Row{2085, 139}, Row{3075, 205}, Row{3085, 206}, Row{-82.5, -6}, Row{-7.5, -1}, Row{-7, 0}}) {
         EXPECT_EQ(TwipsToPixelEdge(row.Twips), row.Edge) << row.Twips;
     }
 }

@@ -1,8 +1,8 @@
 // The lesson window, offscreen, held against the other tools: its canvas
 // against tovalesk-render's frames, its numbers and rectangles against what
 // tovalesk-trace prints for the same schedule and tick; its keys and names.
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
@@ -14,9 +14,9 @@
 #include <map>
 
 #include "CanvasView.h"
+#include "Layout.h"
 #include "LessonTexts.h"
 #include "LessonWindow.h"
-#include "Layout.h"
 
 using namespace tovalesk;
 
@@ -164,11 +164,11 @@ void LessonWindowTest::numbersAndRectanglesAreTheTraceOnes() {
         return QString::fromUtf8(lesson::Counters).arg(advance.section(u' ', 1, 1), advance.section(u' ', 2, 2));
     };
     QCOMPARE(label("Before"), QString::fromUtf8(lesson::Before) + counters(before));
-    QCOMPARE(label("After"), QString::fromUtf8(lesson::After) + (outcome == QStringLiteral("reset")
-                                                                     ? QString::fromUtf8(lesson::AfterReset)
-                                                                     : counters(outcome)));
-    QVERIFY(label("Test").endsWith(QString::fromUtf8(outcome == QStringLiteral("reset") ? lesson::Ends
-                                                                                        : lesson::GoesOn)));
+    QCOMPARE(label("After"),
+             QString::fromUtf8(lesson::After) +
+                 (outcome == QStringLiteral("reset") ? QString::fromUtf8(lesson::AfterReset) : counters(outcome)));
+    QVERIFY(
+        label("Test").endsWith(QString::fromUtf8(outcome == QStringLiteral("reset") ? lesson::Ends : lesson::GoesOn)));
 
     // The table's twips, written as the trace writes them.
     const auto* table = window.findChild<QTableWidget*>(QStringLiteral("Rects"));

@@ -27,16 +27,16 @@ TEST_P(ShortestText, IsTheFewestDigitsThatReadBackAndTheSameInBothForms) {
     EXPECT_EQ(portable::ShortestFixed(row.Value), row.Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ShortestText,
-    testing::Values(DecimalRow{"HalfTwip", 1567.5F, "1567.5"}, DecimalRow{"Whole", 4170.0F, "4170"},
-                    DecimalRow{"Zero", 0.0F, "0"}, DecimalRow{"NegativeZero", -0.0F, "0"},
-                    DecimalRow{"Negative", -7.25F, "-7.25"}, DecimalRow{"Tenth", 0.1F, "0.1"},
-                    DecimalRow{"SmallFraction", 0.000123F, "0.000123"},
-                    DecimalRow{"NotExactInBinary", 1617.3F, "1617.3"},
-                    DecimalRow{"LargeWhole", 3.0e10F, "30000001024"},
-                    DecimalRow{"LargestSource", 1.0e6F, "1000000"}),
-    [](const auto& row) { return std::string(row.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Values, ShortestText,
+                         testing::Values(DecimalRow{"HalfTwip", 1567.5F, "1567.5"},
+                                         DecimalRow{"Whole", 4170.0F, "4170"}, DecimalRow{"Zero", 0.0F, "0"},
+                                         DecimalRow{"NegativeZero", -0.0F, "0"},
+                                         DecimalRow{"Negative", -7.25F, "-7.25"}, DecimalRow{"Tenth", 0.1F, "0.1"},
+                                         DecimalRow{"SmallFraction", 0.000123F, "0.000123"},
+                                         DecimalRow{"NotExactInBinary", 1617.3F, "1617.3"},
+                                         DecimalRow{"LargeWhole", 3.0e10F, "30000001024"},
+                                         DecimalRow{"LargestSource", 1.0e6F, "1000000"}),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 // Thousands of floats across the ranges the counters and extents take, and
 // their neighbours bit by bit: both forms agree on every one.

@@ -38,7 +38,8 @@ TEST_P(ContinuationWords, WriteOutTheTestWithItsNumbersAndAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Families, ContinuationWords,
     testing::Values(
-        ExplainRow{"VerticalEnds", 0, 100, 1650, "RevealHeight 1650 < 50 + 3135 / 2 = 1617,5 → не: край на обхождането"},
+        ExplainRow{"VerticalEnds", 0, 100, 1650,
+                   "RevealHeight 1650 < 50 + 3135 / 2 = 1617,5 → не: край на обхождането"},
         ExplainRow{"VerticalGoesOn", 1, 100, 600, "RevealHeight 600 < 50 + 3135 / 2 = 1617,5 → да: следващ такт"},
         ExplainRow{"HorizontalEnds", 3, 2200, 50, "RevealWidth 2200 < 100 + 4170 / 2 = 2185 → не: край на обхождането"},
         ExplainRow{"CornersOneStillBelow", 6, 4200, 3125,
@@ -108,16 +109,15 @@ TEST_P(LessonPositions, GoForwardAndBackThroughEveryTick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, LessonPositions,
-    testing::Values(RunRow{"Vertical", ModeRun(0), 33}, RunRow{"Horizontal", ModeRun(5), 22},
-                    RunRow{"Corners", ModeRun(6), 43}, RunRow{"Centre", ModeRun(10), 22},
-                    // Mode 0 for ten ticks, then mode 4 from the counters where they are.
-                    RunRow{"SwitchInMidRun",
-                           {Step{Step::Kind::Click, 0, 0}, Step{Step::Kind::Tick, 0, 10},
-                            Step{Step::Kind::Click, 4, 0}, Step{Step::Kind::Run, 0, 0}},
-                           32}),
-    [](const auto& row) { return std::string(row.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Runs, LessonPositions,
+                         testing::Values(RunRow{"Vertical", ModeRun(0), 33}, RunRow{"Horizontal", ModeRun(5), 22},
+                                         RunRow{"Corners", ModeRun(6), 43}, RunRow{"Centre", ModeRun(10), 22},
+                                         // Mode 0 for ten ticks, then mode 4 from the counters where they are.
+                                         RunRow{"SwitchInMidRun",
+                                                {Step{Step::Kind::Click, 0, 0}, Step{Step::Kind::Tick, 0, 10},
+                                                 Step{Step::Kind::Click, 4, 0}, Step{Step::Kind::Run, 0, 0}},
+                                                32}),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(LessonRun, CountsOnlyTicksWhileTheTimerRuns) {
     const LessonRun idle = RunOf({Step{Step::Kind::Tick, 0, 5}});

@@ -18,8 +18,8 @@ void Line(const char* name, Operation operation) {
     try {
         outcome = operation();
     } catch (const RuntimeError& error) {
-        outcome = std::string(error.Kind() == RuntimeErrorKind::Overflow ? "overflow: " : "floating-point: ") +
-                  error.what();
+        outcome =
+            std::string(error.Kind() == RuntimeErrorKind::Overflow ? "overflow: " : "floating-point: ") + error.what();
     }
     std::printf("%s -> %s\n", name, outcome.c_str());
 }

@@ -1,6 +1,7 @@
 // The borders drawn with fills give exactly the pixels of Qt's own line
 // drawing: the shaded panel, a one-pixel pen's rectangle, and a frame's
 // border as its style draws it.
+#include <qdrawutil.h>
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
@@ -8,7 +9,6 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
-#include <qdrawutil.h>
 
 #include "Border.h"
 

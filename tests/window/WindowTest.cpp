@@ -1,13 +1,13 @@
 // The window on the offscreen platform: its design against the layout
 // table, its texts, and traversals driven by clicks and timer ticks.
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -105,13 +105,15 @@ private slots:
         QWidget* widget = Control(c);
         QVERIFY(widget);
         const auto px = [](int twips) { return qRound(twips / 15.0); };
-        const QRect expected(px(c.Left), px(c.Top), px(c.Left + c.Width) - px(c.Left), px(c.Top + c.Height) - px(c.Top));
+        const QRect expected(px(c.Left), px(c.Top), px(c.Left + c.Width) - px(c.Left),
+                             px(c.Top + c.Height) - px(c.Top));
         QCOMPARE(widget->geometry(), expected);
         QCOMPARE(widget->isVisibleTo(window_.get()), c.Visible);
         const QString container = QString::fromUtf8(c.Container.data(), qsizetype(c.Container.size()));
         QCOMPARE(widget->parentWidget()->objectName(), container);
         if (c.BackColor) {
-            QCOMPARE(widget->palette().color(QPalette::Window), QColor(c.BackColor->Red, c.BackColor->Green, c.BackColor->Blue));
+            QCOMPARE(widget->palette().color(QPalette::Window),
+                     QColor(c.BackColor->Red, c.BackColor->Green, c.BackColor->Blue));
             QVERIFY(widget->autoFillBackground());
         }
     }
@@ -139,9 +141,10 @@ private slots:
         QCOMPARE(window_->Label1().text(), QStringLiteral("Рисуване - обхождане в две посоки"));
         QCOMPARE(window_->Label1().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(window_->Frame1().Caption(), QStringLiteral("Методи - 2 посоки"));
-        const QStringList captions = {"Вертикално-Среда", "Среда-Вертикално", "Вертикално-2", "Хоризонтално-Среда",
-                                      "Среда-Хоризонтално", "Хоризонтално-2", "Диагонал ЛДДГ", "Диагонал ЛГДД",
-                                      "Диагонал към център", "Диагонал от център", "Диагонал смесено"};
+        const QStringList captions = {"Вертикално-Среда",   "Среда-Вертикално",   "Вертикално-2",
+                                      "Хоризонтално-Среда", "Среда-Хоризонтално", "Хоризонтално-2",
+                                      "Диагонал ЛДДГ",      "Диагонал ЛГДД",      "Диагонал към център",
+                                      "Диагонал от център", "Диагонал смесено"};
         for (int i = 0; i < 11; ++i) QCOMPARE(window_->Option1().Item(i)->text(), captions[i]);
 
         const QString task = window_->Text1(0).Text();
@@ -215,7 +218,8 @@ private slots:
         // (7) and the next control that takes the focus (Option1(4), 10).
         const auto next = [](QWidget* widget) {
             QWidget* after = widget->nextInFocusChain();
-            while (widget->isAncestorOf(after) || after->focusPolicy() == Qt::NoFocus) after = after->nextInFocusChain();
+            while (widget->isAncestorOf(after) || after->focusPolicy() == Qt::NoFocus)
+                after = after->nextInFocusChain();
             return after;
         };
         QCOMPARE(next(&shown.Text1(0)), box);
@@ -439,7 +443,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         const QColor marker(FocusMarkerColor.Red, FocusMarkerColor.Green, FocusMarkerColor.Blue);
         // The inner line of the border, halfway down the left side.
-        const auto markerOf = [](QWidget& widget) { return widget.grab().toImage().pixelColor(1, widget.height() / 2); };
+        const auto markerOf = [](QWidget& widget) {
+            return widget.grab().toImage().pixelColor(1, widget.height() / 2);
+        };
         QCOMPARE(QApplication::focusWidget(), &window_->Picture1());
         QCOMPARE(markerOf(window_->Picture1()), marker);
         QVERIFY(markerOf(window_->Text1(0)) != marker);
@@ -450,8 +456,11 @@ private slots:
         // The picture itself is untouched by the marker.
         window_->Picture1().setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), &window_->Picture1());
-        QCOMPARE(window_->Picture1().grab().toImage().copy(window_->Picture1().contentsRect()).convertToFormat(
-                     QImage::Format_RGB32),
+        QCOMPARE(window_->Picture1()
+                     .grab()
+                     .toImage()
+                     .copy(window_->Picture1().contentsRect())
+                     .convertToFormat(QImage::Format_RGB32),
                  base_);
     }
 
@@ -461,7 +470,8 @@ private slots:
         const std::unique_ptr<QMenu> menu(window_->Text1(0).createStandardContextMenu());
         QStringList texts;
         for (QAction* action : menu->actions()) {
-            if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
         }
         QVERIFY(texts.contains(QStringLiteral("Копиране")));
         QVERIFY(texts.contains(QStringLiteral("Избиране на всичко")));

@@ -162,7 +162,8 @@ std::string ControlsMarkup() {
         const std::string name = Escaped(row->Role);
         switch (row->Kind) {
             case ControlKind::Label:
-                out << "<h1 id=\"" << id << "\" style=\"" << Placement(*row) << "\">" << Escaped(row->Text) << "</h1>\n";
+                out << "<h1 id=\"" << id << "\" style=\"" << Placement(*row) << "\">" << Escaped(row->Text)
+                    << "</h1>\n";
                 break;
             case ControlKind::PictureBox: {
                 const PictureSize picture = DesignPictureSize();
@@ -182,15 +183,15 @@ std::string ControlsMarkup() {
                     if (option.Container != row->Name || !option.Visible) continue;
                     const std::string optionId = Id(option);
                     out << "<label for=\"" << optionId << "\" style=\"" << Placement(option, z--)
-                        << "\"><input type=\"radio\" name=\"" << option.Name << "\" id=\"" << optionId
-                        << "\" value=\"" << option.Index << "\">" << Escaped(option.Text) << "</label>\n";
+                        << "\"><input type=\"radio\" name=\"" << option.Name << "\" id=\"" << optionId << "\" value=\""
+                        << option.Index << "\">" << Escaped(option.Text) << "</label>\n";
                 }
                 out << "</fieldset>\n";
                 break;
             }
             case ControlKind::TextBox:
-                out << "<textarea id=\"" << id << "\" readonly wrap=\"off\" spellcheck=\"false\" aria-label=\""
-                    << name << "\" style=\"" << Placement(*row) << "\">" << Escaped(row->Text) << "</textarea>\n";
+                out << "<textarea id=\"" << id << "\" readonly wrap=\"off\" spellcheck=\"false\" aria-label=\"" << name
+                    << "\" style=\"" << Placement(*row) << "\">" << Escaped(row->Text) << "</textarea>\n";
                 break;
             case ControlKind::OptionButton:
             case ControlKind::Timer: break;
@@ -213,9 +214,8 @@ std::string Filled(const std::string& text, const Values& values, const std::str
         const std::size_t close = text.find('@', open + 1);
         const std::string_view name =
             close == std::string::npos ? std::string_view() : std::string_view(text).substr(open + 1, close - open - 1);
-        const bool isName = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-            return (c >= 'A' && c <= 'Z') || c == '_';
-        });
+        const bool isName = !name.empty() && std::all_of(name.begin(), name.end(),
+                                                         [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; });
         if (!isName) {
             out.append(text, at, open + 1 - at);
             at = open + 1;
@@ -274,7 +274,8 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
 
 int Run(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    if (std::any_of(arguments.begin(), arguments.end(), [](std::string_view a) { return a == "-h" || a == "--help"; })) {
+    if (std::any_of(arguments.begin(), arguments.end(),
+                    [](std::string_view a) { return a == "-h" || a == "--help"; })) {
         std::fputs(Help, stdout);
         return std::fflush(stdout) == 0 ? ExitDone : ExitBadArguments;
     }

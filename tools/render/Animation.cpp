@@ -35,9 +35,9 @@ QByteArray Animation(const std::vector<PixelImage>& canvases, const PixelImage& 
         picture.width = frame.Width;
         picture.height = frame.Height;
         // RGB32 pixels lie in memory as blue, green, red, unused.
-        const bool added = WebPPictureImportBGRX(&picture, reinterpret_cast<const uint8_t*>(frame.Pixels.data()),
-                                                 frame.Width * 4) &&
-                           WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+        const bool added =
+            WebPPictureImportBGRX(&picture, reinterpret_cast<const uint8_t*>(frame.Pixels.data()), frame.Width * 4) &&
+            WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
         WebPPictureFree(&picture);
         timestamp += durationMs;
         return added;

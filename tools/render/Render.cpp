@@ -76,7 +76,8 @@ QImage ArrivalMap(int mode) {
     painter.setPen(Qt::black);
     const QRect labels(ArrivalLegendLeft, legendTop + ArrivalLegendHeight, ArrivalLegendWidth, 22);
     painter.drawText(labels, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1"));
-    painter.drawText(labels, Qt::AlignHCenter | Qt::AlignVCenter, Caption(mode) + QString::fromUtf8(ArrivalLegendSuffix));
+    painter.drawText(labels, Qt::AlignHCenter | Qt::AlignVCenter,
+                     Caption(mode) + QString::fromUtf8(ArrivalLegendSuffix));
     painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, QString::number(lastTick));
     return map;
 }
@@ -104,7 +105,8 @@ QImage ContactSheet(double fraction) {
         std::vector<Step> steps{Step{Step::Kind::Click, mode, 0}};
         if (tick > 0) steps.push_back(Step{Step::Kind::Tick, 0, tick});
         const PixelImage shown = CanvasAfter(steps);
-        const QPoint corner(Margin + (mode % Columns) * cellWidth, TitleHeight + Margin + (mode / Columns) * cellHeight);
+        const QPoint corner(Margin + (mode % Columns) * cellWidth,
+                            TitleHeight + Margin + (mode / Columns) * cellHeight);
         painter.drawImage(corner, ToImage(shown));
         painter.drawText(QRect(corner.x(), corner.y() + base.Height, base.Width, CaptionHeight), Qt::AlignCenter,
                          Caption(mode));

@@ -2,12 +2,12 @@
 // traversal does, from the same engine, pixel conversion and photographs as
 // the program: the canvas after every tick, an animation, an arrival-time
 // map of one mode, and a contact sheet of all eleven.
+#include <unistd.h>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "Animation.h"

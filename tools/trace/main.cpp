@@ -86,8 +86,8 @@ public:
     TracePrinter(const TraversalState& state, Playback& playback, Output& out)
         : state_(state), playback_(playback), out_(out) {
         playback_.OnPaint = [this](const RevealRect& rect) {
-            out_.Line("paint " + ShortestFixed(rect.Left) + ' ' + ShortestFixed(rect.Top) + ' ' + Size(rect.Width) + ' ' +
-                      Size(rect.Height));
+            out_.Line("paint " + ShortestFixed(rect.Left) + ' ' + ShortestFixed(rect.Top) + ' ' + Size(rect.Width) +
+                      ' ' + Size(rect.Height));
         };
     }
 
@@ -167,7 +167,8 @@ int Run(int argc, char** argv) {
     // Every tick printed with what it started from and what it did; a tick
     // that fails still shows what it painted.
     try {
-        playback.Play(options.Steps, [&](bool ran) { printer.After(ran); }, [&] { printer.Before(); });
+        playback.Play(
+            options.Steps, [&](bool ran) { printer.After(ran); }, [&] { printer.Before(); });
     } catch (const RuntimeError& error) {
         out.Line(std::string("error ") + error.what());
         return Finish(out, ExitRuntimeError);
