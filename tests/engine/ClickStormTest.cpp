@@ -22,8 +22,8 @@ std::vector<std::uint64_t> Seeds{1, 2, 3, 4, 5, 6, 7, 8};
 long Steps = 20000;
 
 PixelImage Pattern(std::uint32_t salt) {
-    PixelImage image{274, 205, {}};
-    image.Pixels.resize(std::size_t(274) * 205);
+    PixelImage image{Picture.Width, Picture.Height, {}};
+    image.Pixels.resize(std::size_t(Picture.Width) * std::size_t(Picture.Height));
     for (std::size_t i = 0; i < image.Pixels.size(); ++i) image.Pixels[i] = (std::uint32_t(i) << 1) | salt;
     return image;
 }

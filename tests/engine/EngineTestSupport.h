@@ -6,11 +6,15 @@
 #include <ostream>
 #include <vector>
 
+#include "Layout.h"
 #include "PixelToolkit.h"
 #include "RecordingToolkit.h"
 #include "Traversal.h"
 
 namespace tovalesk {
+
+// The design's pictures, in pixels.
+inline const PictureSize Picture = DesignPictureSize();
 
 inline constexpr float StoredSourceWidth = 4170.0F;
 inline constexpr float StoredSourceHeight = 3135.0F;

@@ -70,8 +70,8 @@ protected:
 
 TEST_P(PictureRun, CanvasShowsTheSecondPictureExactlyWhereTheRectanglesReached) {
     const int mode = GetParam();
-    ASSERT_EQ(Base->Width, 274);
-    ASSERT_EQ(Base->Height, 205);
+    ASSERT_EQ(Base->Width, Picture.Width);
+    ASSERT_EQ(Base->Height, Picture.Height);
 
     // Learn the length of the run first.
     TraversalState probe = IdleState();

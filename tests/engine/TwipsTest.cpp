@@ -1,6 +1,7 @@
 // The conversion from twips to pixels that every painter uses.
 #include <gtest/gtest.h>
 
+#include "EngineTestSupport.h"
 #include "Twips.h"
 
 namespace tovalesk {
@@ -26,16 +27,16 @@ TEST(TwipsToPixels, SpansAreClippedNeverShifted) {
         int End = 0;
     };
     const Row rows[] = {
-        {"full size", 0, std::nullopt, 0, 205},
+        {"full size", 0, std::nullopt, 0, Picture.Height},
         {"top strip", 0, 50, 0, 3},
-        {"wholly below the picture", 3085, 50, 205, 205},
+        {"wholly below the picture", 3085, 50, Picture.Height, Picture.Height},
         {"starts above the picture", -82.5, 1650, 0, 104},
-        {"runs past the bottom", 1567.5, 1650, 104, 205},
-        {"bottom strip of a right-edge rectangle", 1485, 1650, 99, 205},
+        {"runs past the bottom", 1567.5, 1650, 104, Picture.Height},
+        {"bottom strip of a right-edge rectangle", 1485, 1650, 99, Picture.Height},
         {"far before the picture", -5000, 100, 0, 0},
     };
     for (const Row& row : rows) {
-        const PixelSpan span = ClipToPixels(row.Start, row.Length, 205);
+        const PixelSpan span = ClipToPixels(row.Start, row.Length, Picture.Height);
         EXPECT_EQ(span.Begin, row.Begin) << row.Name;
         EXPECT_EQ(span.End, row.End) << row.Name;
     }
@@ -45,22 +46,24 @@ TEST(TwipsToPixels, SpansMeetingAnywhereLeaveNoGapAndNoDoubledRow) {
     // Two spans [a, m) and [m, b) share the boundary pixel edge for every m,
     // whole or half, so what one leaves out the other covers, exactly once.
     for (double m = -100; m <= 3200; m += 0.5) {
-        const PixelSpan before = ClipToPixels(m - 1650, 1650, 205);
-        const PixelSpan after = ClipToPixels(m, 1650, 205);
+        const PixelSpan before = ClipToPixels(m - 1650, 1650, Picture.Height);
+        const PixelSpan after = ClipToPixels(m, 1650, Picture.Height);
         ASSERT_EQ(before.End, after.Begin) << m;
     }
 }
 
 TEST(TwipsToPixels, RectangleKeepsItsPlaceOnThePicture) {
-    EXPECT_EQ(RevealRectToPixels({4070, 0, 100, std::nullopt}, 274, 205), (PixelRect{271, 0, 3, 205}));
-    EXPECT_EQ(RevealRectToPixels({-130, -65, 4300, 3200}, 274, 205), (PixelRect{0, 0, 274, 205}));
-    EXPECT_TRUE(RevealRectToPixels({0, 3085, std::nullopt, 50}, 274, 205).Empty());
+    EXPECT_EQ(RevealRectToPixels({4070, 0, 100, std::nullopt}, Picture.Width, Picture.Height),
+              (PixelRect{Picture.Width - 3, 0, 3, Picture.Height}));
+    EXPECT_EQ(RevealRectToPixels({-130, -65, 4300, 3200}, Picture.Width, Picture.Height),
+              (PixelRect{0, 0, Picture.Width, Picture.Height}));
+    EXPECT_TRUE(RevealRectToPixels({0, 3085, std::nullopt, 50}, Picture.Width, Picture.Height).Empty());
     EXPECT_EQ(TwipsToPixels(4170), 278);
     EXPECT_EQ(TwipsToPixels(7005), 467);
 }
 
 TEST(TwipsToPixels, IdleStateCoversThePictureAndItsBorder) {
-    const TraversalState state = IdleTraversalState(274, 205);
+    const TraversalState state = IdleTraversalState(Picture.Width, Picture.Height);
     EXPECT_EQ(state.SourceWidth, 4170.0F);
     EXPECT_EQ(state.SourceHeight, 3135.0F);
     EXPECT_EQ(state.RevealWidth, WholeNumber(100));

@@ -22,6 +22,9 @@ using namespace tovalesk;
 
 namespace {
 
+// The design's pictures, in pixels.
+const PictureSize Picture = DesignPictureSize();
+
 std::vector<Step> Schedule(const QString& text) {
     std::vector<Step> steps;
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
@@ -255,8 +258,8 @@ void LessonWindowTest::everyControlHasABulgarianName() {
 void LessonWindowTest::resizingKeepsTheFactorWhole_data() {
     QTest::addColumn<QSize>("room");
     QTest::addColumn<int>("scale");
-    QTest::newRow("less than twice") << QSize(274 * 2 - 1, 205 * 3) << 1;
-    QTest::newRow("three and a half times") << QSize(274 * 7 / 2, 205 * 7 / 2) << 3;
+    QTest::newRow("less than twice") << QSize(Picture.Width * 2 - 1, Picture.Height * 3) << 1;
+    QTest::newRow("three and a half times") << QSize(Picture.Width * 7 / 2, Picture.Height * 7 / 2) << 3;
     QTest::newRow("height decides") << QSize(274 * 6, 205 * 2 + 100) << 2;
     QTest::newRow("never past six") << QSize(274 * 9, 205 * 9) << 6;
     QTest::newRow("never below one") << QSize(100, 100) << 1;

@@ -4,17 +4,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Layout.h"
 #include "PictureBox.h"
 
 Q_DECLARE_METATYPE(tovalesk::RevealRect)
 
 namespace tovalesk {
 
+// The design's pictures, in pixels.
+const PictureSize Picture = DesignPictureSize();
+
 class PictureBoxTest : public QObject {
     Q_OBJECT
 
     static QImage Filled(QColor color, QImage::Format format) {
-        QImage image(274, 205, format);
+        QImage image(Picture.Width, Picture.Height, format);
         image.fill(color);
         return image;
     }
@@ -23,13 +27,14 @@ private slots:
     void paintsOnlyTheCoveredPixels_data() {
         QTest::addColumn<RevealRect>("rect");
         QTest::addColumn<QRect>("pixels");
-        QTest::newRow("top band") << RevealRect{0, 0, std::nullopt, 50} << QRect(0, 0, 274, 3);
+        QTest::newRow("top band") << RevealRect{0, 0, std::nullopt, 50} << QRect(0, 0, Picture.Width, 3);
         QTest::newRow("band on a half-twip midline")
-            << RevealRect{0, 1567.5F, std::nullopt, 50} << QRect(0, 104, 274, 4);
+            << RevealRect{0, 1567.5F, std::nullopt, 50} << QRect(0, 104, Picture.Width, 4);
         QTest::newRow("band starting above the picture")
-            << RevealRect{0, -82.5F, std::nullopt, 1650} << QRect(0, 0, 274, 104);
+            << RevealRect{0, -82.5F, std::nullopt, 1650} << QRect(0, 0, Picture.Width, 104);
         QTest::newRow("band below the picture") << RevealRect{0, 3085, std::nullopt, 50} << QRect();
-        QTest::newRow("column past the right edge") << RevealRect{4070, 0, 100, std::nullopt} << QRect(271, 0, 3, 205);
+        QTest::newRow("column past the right edge")
+            << RevealRect{4070, 0, 100, std::nullopt} << QRect(Picture.Width - 3, 0, 3, Picture.Height);
         QTest::newRow("box left of and above the centre")
             << RevealRect{-115, -57.5F, 2200, 1625} << QRect(0, 0, 139, 104);
     }

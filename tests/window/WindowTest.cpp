@@ -22,6 +22,9 @@
 
 namespace tovalesk {
 
+// The design's pictures, in pixels.
+const PictureSize Picture = DesignPictureSize();
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -62,8 +65,8 @@ private slots:
         ConfigureQtProgram(*QCoreApplication::instance(), WindowProgram());
         base_ = QImage(QStringLiteral(":/tovalesk/base.jpg")).convertToFormat(QImage::Format_RGB32);
         second_ = QImage(QStringLiteral(":/tovalesk/second.jpg")).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(base_.size(), QSize(274, 205));
-        QCOMPARE(second_.size(), QSize(274, 205));
+        QCOMPARE(base_.size(), QSize(Picture.Width, Picture.Height));
+        QCOMPARE(second_.size(), QSize(Picture.Width, Picture.Height));
         // The design's picture boxes fit the photographs.
         QCOMPARE(QSize(DesignPictureSize().Width, DesignPictureSize().Height), base_.size());
     }
@@ -230,7 +233,7 @@ private slots:
         for (PictureBox* box : {&window_->Picture1(), &window_->Picture2(), &window_->Picture3()}) {
             QCOMPARE(box->Width(), 4170);
             QCOMPARE(box->Height(), 3135);
-            QCOMPARE(box->contentsRect(), QRect(2, 2, 274, 205));
+            QCOMPARE(box->contentsRect(), QRect(2, 2, Picture.Width, Picture.Height));
         }
         QCOMPARE(window_->Picture1().Shown(), base_);
         QCOMPARE(window_->Picture3().Picture(), base_);
@@ -291,7 +294,8 @@ private slots:
         Tick();
         const QImage after = window_->Picture1().Shown();
         // The strips of mode 0 stay; mode 3 adds its columns at both sides.
-        QCOMPARE(after.copy(0, 0, 274, 50), second_.copy(0, 0, 274, 50));  // tick 15 painted 750 twips
+        QCOMPARE(after.copy(0, 0, Picture.Width, 50),
+                 second_.copy(0, 0, Picture.Width, 50));  // tick 15 painted 750 twips
         QCOMPARE(after.copy(0, 60, 7, 80), second_.copy(0, 60, 7, 80));
         QCOMPARE(after.copy(100, 60, 80, 80), base_.copy(100, 60, 80, 80));
         QCOMPARE(window_->State().RevealHeight, 800);
@@ -325,7 +329,7 @@ private slots:
         cover.hide();
         window_->repaint();
         const QImage seen = window_->Picture1().grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(seen.copy(2, 2, 274, 205), painted);
+        QCOMPARE(seen.copy(2, 2, Picture.Width, Picture.Height), painted);
         QVERIFY(painted != base_);
     }
 
