@@ -39,7 +39,7 @@ std::string ShortestFixed(float value) {
     }
     std::string fixed = negative ? "-" : "";
     if (exponent >= 0) {
-        const auto whole = static_cast<std::size_t>(exponent + 1);
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
         return fixed + mantissa.substr(0, whole) + "." + mantissa.substr(whole);
     }
     return fixed + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;

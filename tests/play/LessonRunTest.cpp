@@ -63,7 +63,7 @@ TEST(DecimalComma, WritesTheShortestNumberWithAComma) {
 // Two plain pictures of the program's size: every pixel of the second one
 // differs from the base.
 LessonRun RunOf(std::vector<Step> steps) {
-    const std::size_t count = std::size_t(PictureWidth) * PictureHeight;
+    const std::size_t count = std::size_t(PictureWidth) * std::size_t(PictureHeight);
     PixelImage base{PictureWidth, PictureHeight, std::vector<std::uint32_t>(count, 0xFF102030U)};
     PixelImage second{PictureWidth, PictureHeight, std::vector<std::uint32_t>(count, 0xFFA0B0C0U)};
     return LessonRun(std::move(steps), std::move(base), std::move(second));
