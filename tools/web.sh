@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The page: the same window in a browser, on the engine compiled to WebAssembly.
 #   tools/web.sh build         writes the static site to build-web/site/
-#   tools/web.sh serve [PORT]  serves it on http://127.0.0.1:PORT/ (8080)
+#   tools/web.sh serve [--lan] [PORT]
+#                              serves it on http://127.0.0.1:PORT/ (8080), or
+#                              with --lan on every address of this computer,
+#                              printing the ones pupils type
 # The build installs Debian's emscripten if it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,8 +44,9 @@ build() {
 case "${1:-}" in
   build) build ;;
   serve)
+    shift
     [[ -f $site/index.html ]] || build
-    exec python3 tools/serve-site.py "$site" "${2:-8080}"
+    exec python3 tools/serve-site.py "$site" "$@"
     ;;
-  *) echo "usage: tools/web.sh build | serve [PORT]" >&2; exit 2 ;;
+  *) echo "usage: tools/web.sh build | serve [--lan] [PORT]" >&2; exit 2 ;;
 esac
