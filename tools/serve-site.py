@@ -77,8 +77,8 @@ def main(arguments):
         print(__doc__, file=sys.stderr)
         return 2
     folder = rest[0]
-    if not os.path.isfile(os.path.join(folder, "index.html")):
-        return refuse(f"no site in {folder}: build it first with bash tools/web.sh build")
+    if not os.path.isdir(folder):
+        return refuse(f"there is no folder {folder} to serve: build the site first with bash tools/web.sh build")
     text = rest[1] if len(rest) == 2 else "8080"
     if not text.isdigit() or int(text) > 65535:
         return refuse(f"the port must be a whole number from 1 to 65535 (or 0 for any free one), not {text!r}")

@@ -64,7 +64,7 @@ with tempfile.TemporaryDirectory() as scratch:
     cases = [("a port that is text", [site, "eighty"], "the port must be a whole number"),
              ("a port past 65535", [site, "99999"], "the port must be a whole number"),
              ("a taken port", [site, port], f"port {port} is taken by another program"),
-             ("a missing site", [os.path.join(scratch, "none"), "0"], "no site in")]
+             ("a missing site", [os.path.join(scratch, "none"), "0"], "there is no folder")]
     if os.geteuid() != 0:
         cases.append(("a privileged port", [site, "80"], "port 80 needs the administrator"))
     for name, arguments, says in cases:

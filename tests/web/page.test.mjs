@@ -26,6 +26,8 @@ const env = (name) => {
 };
 const layout = JSON.parse(readFileSync(env("TOVALESK_LAYOUT"), "utf8"));
 const tickMs = layout.tick_ms;
+// The browser the page is tried in: chromium or firefox (Debian's ESR).
+const browserName = process.env.TOVALESK_BROWSER ?? "chromium";
 const scratch = mkdtempSync(join(tmpdir(), "tovalesk-web-"));
 
 let siteUrl;
@@ -180,11 +182,21 @@ function framesOf(samples, frames) {
 
 before(async () => {
   siteUrl = await startServer(env("TOVALESK_SITE"));
-  browser = await puppeteer.launch({
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    args: ["--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu", "--window-size=800,600"],
-  });
+  browser = await puppeteer.launch(
+    browserName === "firefox"
+      ? {
+          browser: "firefox",
+          executablePath: "/usr/bin/firefox-esr",
+          headless: true,
+          // A user's Firefox keeps pages opened as files to their own file.
+          extraPrefsFirefox: { "security.fileuri.strict_origin_policy": true },
+        }
+      : {
+          executablePath: "/usr/bin/chromium",
+          headless: true,
+          args: ["--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu", "--window-size=800,600"],
+        },
+  );
   // Hashing needs a secure context, as 127.0.0.1 is and a blank page is not.
   hasher = await browser.newPage();
   await hasher.goto(new URL("PICTURES.md", siteUrl).href);
@@ -256,24 +268,46 @@ describe("the page's design", () => {
     assert.ok(texts.readOnly);
     assert.ok(texts.fits, "a line of the task text is wider than the box");
 
-    // The font the browser really drew each text in.
-    const cdp = await page.createCDPSession();
-    await cdp.send("DOM.enable");
-    await cdp.send("CSS.enable");
-    const { root } = await cdp.send("DOM.getDocument");
-    for (const selector of ["#Label1", "#Frame1 > legend", 'label[for="Option1_8"]', "#Text1_0"]) {
-      let { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector });
-      // A text box draws its text in the editor inside its shadow root.
-      const { node } = await cdp.send("DOM.describeNode", { nodeId, depth: -1, pierce: true });
-      if (node.shadowRoots?.length) {
-        const editor = node.shadowRoots[0].children[0];
-        [nodeId] = (await cdp.send("DOM.pushNodesByBackendIdsToFrontend", { backendNodeIds: [editor.backendNodeId] }))
-          .nodeIds;
+    // The font the browser really drew each text in: Chromium names it; in
+    // Firefox each text is as wide as in Liberation Serif and not as in a
+    // sans-serif face (Times New Roman has the same widths).
+    const selectors = ["#Label1", "#Frame1 > legend", 'label[for="Option1_8"]', "#Text1_0"];
+    if (browserName === "firefox") {
+      const widths = await page.evaluate((selectors) => {
+        const measure = document.createElement("canvas").getContext("2d");
+        return selectors.map((selector) => {
+          const element = document.querySelector(selector);
+          const style = getComputedStyle(element);
+          const text = (element.value ?? element.textContent).split("\n")[0];
+          const width = (family) => {
+            measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${family}`;
+            return measure.measureText(text).width;
+          };
+          return { selector, own: width(style.fontFamily), twin: width('"Liberation Serif"'), sans: width("sans-serif") };
+        });
+      }, selectors);
+      for (const { selector, own, twin, sans } of widths) {
+        assert.ok(own === twin && own !== sans, `${selector}: ${own} px, Liberation Serif ${twin}, sans-serif ${sans}`);
       }
-      const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
-      const families = fonts.map((font) => font.familyName);
-      assert.ok(families.length > 0 && families.every((f) => f === "Times New Roman" || f === "Liberation Serif"),
-        `${selector} drawn in ${families.join(", ")}`);
+    } else {
+      const cdp = await page.createCDPSession();
+      await cdp.send("DOM.enable");
+      await cdp.send("CSS.enable");
+      const { root } = await cdp.send("DOM.getDocument");
+      for (const selector of selectors) {
+        let { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+        // A text box draws its text in the editor inside its shadow root.
+        const { node } = await cdp.send("DOM.describeNode", { nodeId, depth: -1, pierce: true });
+        if (node.shadowRoots?.length) {
+          const editor = node.shadowRoots[0].children[0];
+          [nodeId] = (await cdp.send("DOM.pushNodesByBackendIdsToFrontend", { backendNodeIds: [editor.backendNodeId] }))
+            .nodeIds;
+        }
+        const { fonts } = await cdp.send("CSS.getPlatformFontsForNode", { nodeId });
+        const families = fonts.map((font) => font.familyName);
+        assert.ok(families.length > 0 && families.every((f) => f === "Times New Roman" || f === "Liberation Serif"),
+          `${selector} drawn in ${families.join(", ")}`);
+      }
     }
     await page.close();
   });
@@ -435,7 +469,7 @@ describe("a traversal on the page", () => {
     await page.keyboard.press("Tab");
     assert.equal(await page.evaluate(() => document.activeElement.id), "Option1_0");
     const sampling = startSampling(page, { maxMs: 6000 });
-    await page.keyboard.press("Space");
+    await page.keyboard.press(" ");
     await page.waitForFunction(() => document.getElementById("Option1_0").checked);
     const early = await startSampling(page, { maxMs: 0, untilIdle: false });
     assert.ok(frames.includes(early[0].hash));
