@@ -75,11 +75,11 @@ inline std::string RuntimeErrorDetail(const RuntimeError& error) {
 inline constexpr std::string_view PageStoppedText = "Страницата спря. Презаредете я, за да започнете отначало.";
 
 // What the page says when it is opened as a file: a browser loads the
-// engine only from a web server.
+// engine only from a web server, and the offline file needs none.
 inline constexpr std::string_view PageFromFileText =
     "Тази страница не работи, отворена като файл: браузърът зарежда програмата (WebAssembly) само от уеб сървър. "
-    "Сложете папката на уеб сървър или я пуснете с „bash tools/web.sh serve“ и отворете адреса, който командата "
-    "покаже.";
+    "Отворете вместо нея файла tovalesk.html от папката offline (при изграждането: build-web/offline/), който "
+    "работи и без сървър, например от флашка, или сложете папката на уеб сървър.";
 
 // The one line of a program started where no display can be reached.
 inline constexpr std::string_view NoDisplayLine =

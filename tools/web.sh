@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The page: the same window in a browser, on the engine compiled to WebAssembly.
-#   tools/web.sh build         writes the static site to build-web/site/
+#   tools/web.sh build         writes the static site to build-web/site/, and
+#                              the same page as one file that runs opened as
+#                              a file, build-web/offline/tovalesk.html
 #   tools/web.sh serve [--lan] [PORT]
 #                              serves it on http://127.0.0.1:PORT/ (8080), or
 #                              with --lan on every address of this computer,
@@ -39,6 +41,9 @@ build() {
   rm -rf "$site"
   mv "$staging" "$site"
   echo "the site is in $site/: $(du -sb "$site" | cut -f1) bytes"
+  mkdir -p build-web/offline
+  build-web/host/tools/tovalesk-export offline --site "$site" --out build-web/offline/tovalesk.html
+  echo "the offline page is build-web/offline/tovalesk.html: $(stat -c %s build-web/offline/tovalesk.html) bytes"
 }
 
 case "${1:-}" in

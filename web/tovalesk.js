@@ -14,12 +14,30 @@ const intervalMs = Number(form.dataset.stepIntervalMs);
 const context = canvas.getContext("2d", { alpha: false });
 context.imageSmoothingEnabled = false;
 
+// The files that the offline page carries inside itself (base64, by name),
+// so that it runs opened as a file; the served site has none and fetches.
+const embeddedFiles = document.getElementById("TovaleskFiles");
+const embedded = embeddedFiles ? JSON.parse(embeddedFiles.textContent) : null;
+
+function embeddedBytes(name) {
+  const text = atob(embedded[name]);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
 // A photograph decoded as its file's own pixels, with no colour conversion,
 // as the desktop program shows it.
 async function decodePicture(name) {
-  const response = await fetch(new URL(name, document.baseURI));
-  if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-  return createImageBitmap(await response.blob(), {
+  let blob;
+  if (embedded) {
+    blob = new Blob([embeddedBytes(name)], { type: "image/jpeg" });
+  } else {
+    const response = await fetch(new URL(name, document.baseURI));
+    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+    blob = await response.blob();
+  }
+  return createImageBitmap(blob, {
     colorSpaceConversion: "none",
     premultiplyAlpha: "none",
   });
@@ -145,7 +163,11 @@ function click(index) {
 options.forEach((option, index) => option.addEventListener("click", () => click(index)));
 
 async function load() {
-  const engineReady = createTovaleskEngine({ tovaleskToolkit: toolkit });
+  const engineReady = createTovaleskEngine(
+    embedded
+      ? { tovaleskToolkit: toolkit, wasmBinary: embeddedBytes("tovalesk-engine.wasm") }
+      : { tovaleskToolkit: toolkit },
+  );
   const secondReady = decodePicture("second.jpg");
   base = await decodePicture("base.jpg");
   context.drawImage(base, 0, 0);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """tovalesk-export: the layout as the build wrote it, the page from the files
-in web/; help and bad arguments write nothing; a write that fails leaves the
-old file byte for byte.
+in web/; help and bad arguments write nothing (the offline file is made from
+a built site only); a write that fails leaves the old file byte for byte.
 
 usage: check_export.py EXPORT LAYOUT_JSON WEB_FOLDER"""
 import os
@@ -50,7 +50,8 @@ with tempfile.TemporaryDirectory() as folder:
                             (["layout", "--style", "a.css", "--out", "x.json"], '"--style" is not an option of it'),
                             (["page", "--template", "none.html", "--style", STYLE, "--out", "x.html"],
                              "cannot read none.html: No such file or directory"),
-                            (["layout", "--out", folder], "is a folder, not a file to write")):
+                            (["layout", "--out", folder], "is a folder, not a file to write"),
+                            (["offline", "--site", WEB, "--out", "x.html"], "cannot read")):
         done = export(*arguments, cwd=folder)
         lines = done.stderr.strip().splitlines()
         check(f"{' '.join(arguments)}: status 2 and one line that says why",

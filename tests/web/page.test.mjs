@@ -7,14 +7,15 @@
 // folder with the fault build's tovalesk-engine-fault.mjs/.wasm),
 // TOVALESK_RENDER (the native tovalesk-render), TOVALESK_LAYOUT (the window's
 // geometry), TOVALESK_BASE_PIXELS (Qt's decode of the base picture),
-// TOVALESK_WEB_ADDRESS (the caption's first part).
+// TOVALESK_WEB_ADDRESS (the caption's first part), TOVALESK_OFFLINE (the
+// offline file), TOVALESK_BROWSER (chromium or firefox).
 import assert from "node:assert/strict";
 import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, join } from "node:path";
 import { after, before, beforeEach, describe, test } from "node:test";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
 import { readPixelFile } from "../support/pixel-file.mjs";
@@ -90,8 +91,8 @@ async function qtBaseHash() {
   return (await import("node:crypto")).createHash("sha256").update(rgba).digest("hex");
 }
 
-async function openPage({ faultEngine = false, url = siteUrl } = {}) {
-  const page = await browser.newPage();
+async function openPage({ faultEngine = false, url = siteUrl, page = undefined } = {}) {
+  page ??= await browser.newPage();
   if (faultEngine) {
     // The fault build in place of the engine, served under the engine's names.
     await page.setRequestInterception(true);
@@ -338,7 +339,7 @@ describe("where the page is put", () => {
 
   test("opened as a file it says in plain words why nothing can run", async () => {
     const page = await browser.newPage();
-    await page.goto(`file://${join(env("TOVALESK_SITE"), "index.html")}`, { waitUntil: "load" });
+    await page.goto(pathToFileURL(join(env("TOVALESK_SITE"), "index.html")).href, { waitUntil: "load" });
     const notice = await page.$eval("#FileNotice", (element) => ({
       shown: !element.hidden && element.getBoundingClientRect().height > 0,
       text: element.textContent,
@@ -351,6 +352,66 @@ describe("where the page is put", () => {
     assert.equal(notice.ready, false);
     await page.close();
   });
+});
+
+// A mode's run on a page: every sample is a canvas of the native run, in
+// order, and the reset comes at ticks x the interval.
+async function checkMode(page, mode) {
+  const frames = await expectedFrames(["--mode", String(mode)]);
+  const ticks = frames.length - 1;
+  const sampling = startSampling(page, { maxMs: ticks * tickMs + 2000 });
+  await clickOption(page, mode);
+  const samples = await sampling;
+  const [clickedAt] = await page.evaluate(() => window.clickTimes.splice(0));
+  const seen = framesOf(samples, frames);
+  assert.ok(new Set(seen).size > ticks / 3, `only ${new Set(seen).size} of ${ticks} canvases seen`);
+  assert.ok(samples.some((sample) => sample.checked === mode), "the option was never shown selected");
+  // Each canvas no earlier than its tick; the reset once all ticks are due.
+  samples.forEach((sample, i) => {
+    if (seen[i] > 0) assert.ok(sample.time >= clickedAt + Math.min(seen[i], ticks) * tickMs - 1, `tick ${seen[i]} early`);
+  });
+  const end = samples.at(-1);
+  assert.equal(end.hash, frames[ticks]);
+  assert.equal(end.checked, -1, "an option stays selected after the run");
+  const late = end.time - (clickedAt + ticks * tickMs);
+  assert.ok(late >= -1 && late < 250, `the reset came ${late.toFixed(1)} ms after its time`);
+  console.log(`${page.url().startsWith("file:") ? "offline, " : ""}mode ${mode}: ${ticks} ticks, ${samples.length} samples, ${new Set(seen).size} canvases, reset ${late.toFixed(1)} ms late`);
+}
+
+describe("the offline file", () => {
+  let page;
+  const requests = [];
+  before(async () => {
+    page = await browser.newPage();
+    page.on("request", (request) => requests.push(request.url()));
+    const url = pathToFileURL(env("TOVALESK_OFFLINE")).href;
+    page = await openPage({ url, page });
+  });
+  after(async () => {
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test("opened as a file it runs, asking for nothing but itself", async () => {
+    const shown = await page.evaluate(() => ({
+      title: document.title,
+      label: document.getElementById("Label1").textContent,
+      notice: document.getElementById("FileNotice"),
+      task: document.getElementById("Text1_0").value,
+    }));
+    assert.equal(shown.title, `${env("TOVALESK_WEB_ADDRESS")} ${layout.caption_title}`);
+    assert.equal(shown.label, layout.controls.Label1.text);
+    assert.equal(shown.notice, null);
+    assert.equal(shown.task, layout.controls["Text1(0)"].text.replaceAll("\r\n", "\n"));
+    const [sample] = await startSampling(page, { maxMs: 0, untilIdle: false });
+    assert.equal(sample.hash, baseHash);
+    const elsewhere = requests.filter((url) => !/^(data|blob):/.test(url) && url !== page.url());
+    assert.deepEqual(elsewhere, []);
+  });
+
+  for (let mode = 0; mode < 11; mode++) {
+    test(`mode ${mode}: every sample is a canvas of the native run`, () => checkMode(page, mode));
+  }
 });
 
 describe("a traversal on the page", () => {
@@ -367,27 +428,8 @@ describe("a traversal on the page", () => {
   });
 
   for (let mode = 0; mode < 11; mode++) {
-    test(`mode ${mode}: every sample is a canvas of the native run, in order, reset at ticks x ${tickMs} ms`, async () => {
-      const frames = await expectedFrames(["--mode", String(mode)]);
-      const ticks = frames.length - 1;
-      const sampling = startSampling(page, { maxMs: ticks * tickMs + 2000 });
-      await clickOption(page, mode);
-      const samples = await sampling;
-      const [clickedAt] = await page.evaluate(() => window.clickTimes.splice(0));
-      const seen = framesOf(samples, frames);
-      assert.ok(new Set(seen).size > ticks / 3, `only ${new Set(seen).size} of ${ticks} canvases seen`);
-      assert.ok(samples.some((sample) => sample.checked === mode), "the option was never shown selected");
-      // Each canvas no earlier than its tick; the reset once all ticks are due.
-      samples.forEach((sample, i) => {
-        if (seen[i] > 0) assert.ok(sample.time >= clickedAt + Math.min(seen[i], ticks) * tickMs - 1, `tick ${seen[i]} early`);
-      });
-      const end = samples.at(-1);
-      assert.equal(end.hash, frames[ticks]);
-      assert.equal(end.checked, -1, "an option stays selected after the run");
-      const late = end.time - (clickedAt + ticks * tickMs);
-      assert.ok(late >= -1 && late < 250, `the reset came ${late.toFixed(1)} ms after its time`);
-      console.log(`mode ${mode}: ${ticks} ticks, ${samples.length} samples, ${new Set(seen).size} canvases, reset ${late.toFixed(1)} ms late`);
-    });
+    test(`mode ${mode}: every sample is a canvas of the native run, in order, reset at ticks x ${tickMs} ms`, () =>
+      checkMode(page, mode));
   }
 
   test("the same mode again starts again from the start", async () => {

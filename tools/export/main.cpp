@@ -3,11 +3,15 @@
 //    click, crop and compare screenshots of the real window;
 //  - page: the page's HTML, from its template and stylesheet in web/, with
 //    every position, size, colour, caption, text and the tick interval
-//    filled in from the design.
+//    filled in from the design;
+//  - offline: the built site as one HTML file with everything inside it,
+//    which a browser runs opened as a file, from a USB stick or a share.
 // Every number comes from the layout table through the one twips-to-pixel
 // rule, so no script or page works out an offset of its own.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -34,11 +38,14 @@ using namespace tovalesk;
 
 constexpr const char* Help = R"(usage: tovalesk-export layout --out FILE.json
        tovalesk-export page --template INDEX.html --style STYLE.css --out FILE.html
+       tovalesk-export offline --site FOLDER --out FILE.html
 
 Writes the window's design out:
   layout   the window's geometry in pixels, as JSON, for the test scripts
   page     the page's HTML: the template with the stylesheet put inside it and
            every @NAME@ filled in from the design
+  offline  the built site (tools/web.sh build) as one file: the scripts, the
+           engine and the photographs inside it, no request to anywhere
 
 --out is written as tovalesk-render writes: a new or regular file replaced
 whole once it is complete, or left as it was; a FIFO or /dev/stdout as a
@@ -272,6 +279,84 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
     return Filled(ReadText(templatePath), page, templatePath);
 }
 
+std::string Base64(std::string_view bytes) {
+    static constexpr std::string_view Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        std::uint32_t group = std::uint32_t(static_cast<unsigned char>(bytes[i])) << 16;
+        if (left > 1) group |= std::uint32_t(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        if (left > 2) group |= std::uint32_t(static_cast<unsigned char>(bytes[i + 2]));
+        out += Digits[(group >> 18) & 63U];
+        out += Digits[(group >> 12) & 63U];
+        out += left > 1 ? Digits[(group >> 6) & 63U] : '=';
+        out += left > 2 ? Digits[group & 63U] : '=';
+    }
+    return out;
+}
+
+// Replaces the one place where `what` stands in `text`; a page that lacks it
+// is not the page this was written for.
+void ReplaceOnce(std::string& text, std::string_view what, std::string_view with, const std::string& file) {
+    const std::size_t at = text.find(what);
+    if (at == std::string::npos || text.find(what, at + 1) != std::string::npos) {
+        throw Refusal{file + ": not the built page (\"" + std::string(what.substr(0, 40)) + "\" is not there once)"};
+    }
+    text.replace(at, what.size(), with);
+}
+
+// Removes every whole line that starts with `start`.
+void RemoveLines(std::string& text, std::string_view start) {
+    for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at)) {
+        if (at != 0 && text[at - 1] != '\n') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = text.find('\n', at);
+        text.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+    }
+}
+
+// Script text inside an inline <script> ends at the first "</script".
+std::string InlineScript(std::string code, const std::string& file) {
+    std::string lower = code;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (lower.find("</script") != std::string::npos) throw Refusal{file + ": holds \"</script\", so cannot go inline"};
+    return code;
+}
+
+std::string OfflineDocument(const std::string& site) {
+    const auto path = [&site](const char* name) { return site + "/" + name; };
+    std::string html = ReadText(path("index.html"));
+    const std::string index = path("index.html");
+    // Nothing to ask for ahead: everything is inside.
+    RemoveLines(html, "<link rel=\"modulepreload\"");
+    RemoveLines(html, "<link rel=\"preload\"");
+    ReplaceOnce(html, "<link rel=\"icon\" href=\"tovalesk.png\">",
+                "<link rel=\"icon\" href=\"data:image/png;base64," + Base64(ReadText(path("tovalesk.png"))) + "\">",
+                index);
+    // Opened as a file, this page works: no notice that it would not.
+    const std::size_t notice = html.find("<p id=\"FileNotice\"");
+    if (notice == std::string::npos) throw Refusal{index + ": not the built page (no FileNotice)"};
+    html.erase(notice, html.find('\n', notice) - notice + 1);
+    RemoveLines(html, "<script>if (location.protocol === \"file:\")");
+
+    std::string engine = ReadText(path("tovalesk-engine.mjs"));
+    ReplaceOnce(engine, "export default createTovaleskEngine;", "", path("tovalesk-engine.mjs"));
+    std::string binding = ReadText(path("tovalesk.js"));
+    ReplaceOnce(binding, "import createTovaleskEngine from \"./tovalesk-engine.mjs\";", "", path("tovalesk.js"));
+    const std::string files = "{\"base.jpg\": \"" + Base64(ReadText(path("base.jpg"))) + "\", \"second.jpg\": \"" +
+                              Base64(ReadText(path("second.jpg"))) + "\", \"tovalesk-engine.wasm\": \"" +
+                              Base64(ReadText(path("tovalesk-engine.wasm"))) + "\"}";
+    ReplaceOnce(html, "<script type=\"module\" src=\"tovalesk.js\"></script>",
+                "<script type=\"application/json\" id=\"TovaleskFiles\">" + files +
+                    "</script>\n<script type=\"module\">\n" + InlineScript(engine, path("tovalesk-engine.mjs")) + "\n" +
+                    InlineScript(binding, path("tovalesk.js")) + "</script>",
+                index);
+    return html;
+}
+
 int Run(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     if (std::any_of(arguments.begin(), arguments.end(),
@@ -280,15 +365,16 @@ int Run(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? ExitDone : ExitBadArguments;
     }
     try {
-        if (arguments.empty()) throw Refusal{"no command: layout or page"};
+        if (arguments.empty()) throw Refusal{"no command: layout, page or offline"};
         const std::string_view command = arguments[0];
-        if (command != "layout" && command != "page") {
-            throw Refusal{"\"" + std::string(command) + "\": not a command (layout or page)"};
+        if (command != "layout" && command != "page" && command != "offline") {
+            throw Refusal{"\"" + std::string(command) + "\": not a command (layout, page or offline)"};
         }
         std::map<std::string_view, std::string> options;
         for (std::size_t i = 1; i < arguments.size(); i += 2) {
             const std::string_view name = arguments[i];
-            const bool known = name == "--out" || (command == "page" && (name == "--template" || name == "--style"));
+            const bool known = name == "--out" || (command == "page" && (name == "--template" || name == "--style")) ||
+                               (command == "offline" && name == "--site");
             if (!known) throw Refusal{std::string(command) + ": \"" + std::string(name) + "\" is not an option of it"};
             if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
                 throw Refusal{std::string(name) + ": wants a path after it"};
@@ -297,13 +383,16 @@ int Run(int argc, char** argv) {
         }
         const std::vector<std::string_view> wanted =
             command == "layout" ? std::vector<std::string_view>{"--out"}
-                                : std::vector<std::string_view>{"--template", "--style", "--out"};
+            : command == "page" ? std::vector<std::string_view>{"--template", "--style", "--out"}
+                                : std::vector<std::string_view>{"--site", "--out"};
         for (const std::string_view name : wanted) {
             if (!options.contains(name)) throw Refusal{std::string(command) + ": wants " + std::string(name) + " PATH"};
         }
         // Where the output goes is judged before the document is made.
         const FileOutput out = PlanFile(options["--out"]);
-        Write(out, command == "layout" ? LayoutDocument() : PageDocument(options["--template"], options["--style"]));
+        Write(out, command == "layout" ? LayoutDocument()
+                   : command == "page" ? PageDocument(options["--template"], options["--style"])
+                                       : OfflineDocument(options["--site"]));
     } catch (const Refusal& refusal) {
         std::fprintf(stderr, "tovalesk-export: %s (tovalesk-export --help tells more)\n", refusal.Message.c_str());
         return ExitBadArguments;
