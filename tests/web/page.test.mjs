@@ -322,6 +322,82 @@ describe("the page's design", () => {
   });
 });
 
+describe("every screen", () => {
+  // The form's factor, where the canvas's pixels are on screen, and whether
+  // anything is off the window.
+  async function measure(width, height) {
+    const page = await openPage();
+    await page.setViewport({ width, height });
+    await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, width);
+    const seen = await page.evaluate(() => {
+      const canvas = document.getElementById("Picture1").getBoundingClientRect();
+      const form = document.getElementById("Tovalesk").getBoundingClientRect();
+      const room = document.documentElement;
+      return {
+        scale: Number(document.getElementById("Tovalesk").dataset.scale),
+        canvas: { width: canvas.width, height: canvas.height },
+        form: { left: form.left, right: room.clientWidth - form.right, top: form.top, width: form.width },
+        scrolls: room.scrollWidth > room.clientWidth,
+      };
+    });
+    return { page, seen };
+  }
+
+  const border = layout.border;
+  for (const [width, height, scale] of [[1920, 1080, 2], [1366, 768, 2], [1280, 800, 2], [1024, 768, 2], [800, 600, 1]]) {
+    test(`${width} x ${height}: the form at factor ${scale}, centred, nothing off the window`, async () => {
+      const { page, seen } = await measure(width, height);
+      assert.equal(seen.scale, scale);
+      assert.deepEqual(seen.canvas, { width: (layout.picture.width + 2 * border) * scale,
+        height: (layout.picture.height + 2 * border) * scale });
+      assert.ok(Math.abs(seen.form.left - seen.form.right) <= 1, `${seen.form.left} px left, ${seen.form.right} right`);
+      assert.ok(!seen.scrolls);
+      await page.close();
+    });
+  }
+
+  test("360 x 740, a phone: the whole form within the width", async () => {
+    const { page, seen } = await measure(360, 740);
+    assert.ok(seen.scale < 1 && seen.form.left >= 0 && seen.form.right >= 0, JSON.stringify(seen));
+    assert.ok(!seen.scrolls);
+    await page.close();
+  });
+
+  test("at factor 2 every photograph pixel is a 2 x 2 block of the screen, and a resize fits the form again", async () => {
+    const { page, seen } = await measure(800, 600);
+    assert.equal(seen.scale, 1);
+    await page.setViewport({ width: 1920, height: 1080 });
+    await page.waitForFunction(() => document.getElementById("Tovalesk").dataset.scale === "2");
+    const box = await page.$eval("#Picture1", (canvas) => {
+      const r = canvas.getBoundingClientRect();
+      return { x: r.left, y: r.top, width: r.width, height: r.height };
+    });
+    const b = 2 * border;
+    const shot = await page.screenshot({ clip: { x: box.x + b, y: box.y + b, width: box.width - 2 * b,
+      height: box.height - 2 * b }, encoding: "base64" });
+    const blocks = await hasher.evaluate(async (png) => {
+      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      let uneven = 0;
+      for (let y = 0; y + 1 < bitmap.height; y += 2) {
+        for (let x = 0; x + 1 < bitmap.width; x += 2) {
+          const at = (dx, dy) => ((y + dy) * bitmap.width + x + dx) * 4;
+          for (const [dx, dy] of [[1, 0], [0, 1], [1, 1]]) {
+            for (let c = 0; c < 3; c++) if (data[at(dx, dy) + c] !== data[at(0, 0) + c]) uneven++;
+          }
+        }
+      }
+      return { width: bitmap.width, height: bitmap.height, uneven };
+    }, shot);
+    assert.deepEqual(blocks, { width: layout.picture.width * 2, height: layout.picture.height * 2, uneven: 0 });
+    await page.close();
+  });
+});
+
 describe("where the page is put", () => {
   test("from a sub-folder of a server it loads and runs", async () => {
     const site = env("TOVALESK_SITE");

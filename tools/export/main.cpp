@@ -209,6 +209,9 @@ std::string ControlsMarkup() {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
+// The room the page keeps round the form, in CSS pixels.
+constexpr int PageMargin = 8;
+
 // The text with every @NAME@ (capitals and underscores) replaced by its
 // value; a name without a value is refused, so that a mistyped one cannot
 // reach the page.
@@ -251,6 +254,7 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
     const std::string fonts =
         "\"" + std::string(Form.FontFamily) + "\", \"" + std::string(Form.FontSubstitute) + "\", serif";
     const Values style{
+        {"MARGIN", std::to_string(PageMargin)},
         {"FORM_WIDTH", std::to_string(client.Width)},
         {"FORM_HEIGHT", std::to_string(client.Height)},
         {"FORM_BACK", Css(Form.BackColor)},
@@ -266,6 +270,9 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"CAPTION_PADDING", std::to_string(FrameCaptionPadding)},
     };
     const Values page{
+        {"MARGIN", std::to_string(PageMargin)},
+        {"FORM_WIDTH", std::to_string(client.Width)},
+        {"FORM_HEIGHT", std::to_string(client.Height)},
         {"TITLE", Escaped(std::string(TOVALESK_WEB_ADDRESS) + " " + std::string(Form.CaptionTitle))},
         {"STYLE", Filled(ReadText(stylePath), style, stylePath)},
         {"FILE_NOTICE", Escaped(PageFromFileText)},
