@@ -23,8 +23,13 @@ bash tools/lint.sh build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALESK_SANITIZE=ON -DTOVALESK_BENCHMARKS=OFF
 cmake --build build-sanitize -j "$jobs"
+# The sanitizers' options are split at spaces and colons: the suppressions
+# are read from a path that has neither, wherever the checkout is.
+suppressions=$(mktemp /tmp/tovalesk-lsan-XXXXXX.supp)
+trap 'rm -f "$suppressions"' EXIT
+cp tests/lsan.supp "$suppressions"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+  LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L sanitize
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
