@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Builds the program and opens it. Installs only what building and running
-# the program needs; tools/test.sh installs the rest.
+# Builds the program and opens it; with "lesson", the lesson window:
+#   tools/run.sh            the window
+#   tools/run.sh lesson     the lesson window (tovalesk-lesson)
+# Any further arguments go to the program (the lesson's --mode N, --tick K...).
+# Installs only what building and running the program needs; tools/test.sh
+# installs the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+target=tovalesk
+program=build/window/tovalesk
+if [[ ${1:-} == lesson ]]; then
+  shift
+  target=tovalesk-lesson
+  program=build/lesson/tovalesk-lesson
+fi
 
 bash tools/install-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTOVALESK_TESTS=OFF -DTOVALESK_BENCHMARKS=OFF -DTOVALESK_COMPANION=OFF
-cmake --build build -j "$(nproc)" --target tovalesk
+cmake --build build -j "$(nproc)" --target "$target"
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   echo "no display to open the window on: set DISPLAY (for example, start Xvfb :1 & and use DISPLAY=:1)" >&2
   exit 1
 fi
-exec build/window/tovalesk
+exec "$program" "$@"
