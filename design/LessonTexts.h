@@ -10,9 +10,9 @@ inline constexpr std::string_view WindowTitle = "Tovalesk — урок: обхо
 inline constexpr std::string_view ModeGroup = "Начин на обхождане";
 
 // The transport, each with what a screen reader says of it and its key.
-inline constexpr std::string_view Play = "Пусни";
-inline constexpr std::string_view Pause = "Пауза";
-inline constexpr std::string_view PlayName = "Пусни или спри (интервал)";
+inline constexpr std::string_view Play = "Пуснете";
+inline constexpr std::string_view Pause = "Спрете";
+inline constexpr std::string_view PlayName = "Пуснете или спрете (интервал)";
 inline constexpr std::string_view FirstTick = "Към началото (Home)";
 inline constexpr std::string_view PreviousTick = "Такт назад (стрелка наляво)";
 inline constexpr std::string_view NextTick = "Такт напред (стрелка надясно)";
@@ -20,14 +20,16 @@ inline constexpr std::string_view LastTick = "Към последния такт
 inline constexpr std::string_view TickSlider = "Такт";
 inline constexpr std::string_view Speed = "Скорост";
 inline constexpr std::string_view SpeedNames[] = {
-    "истинска: 50 ms на такт",
+    "реална скорост: 50 ms на такт",
     "2 пъти по-бавно: 100 ms на такт",
     "4 пъти по-бавно: 200 ms на такт",
     "10 пъти по-бавно: 500 ms на такт",
 };
 inline constexpr int SpeedFactors[] = {1, 2, 4, 10};
-inline constexpr std::string_view Outlines = "Очертай правоъгълниците";
-inline constexpr std::string_view ArrivalLayer = "Карта на пристигането отдолу";
+// A lesson starts four times slower than the program, so that the teacher can speak.
+inline constexpr int DefaultSpeed = 2;
+inline constexpr std::string_view Outlines = "Очертаване на правоъгълниците";
+inline constexpr std::string_view ArrivalLayer = "Кога се покрива всяка точка";
 inline constexpr std::string_view Canvas = "Платното, уголемено";
 inline constexpr std::string_view RectTable = "Правоъгълниците на такта";
 inline constexpr std::string_view Numbers = "Числата на такта";
@@ -35,16 +37,22 @@ inline constexpr std::string_view Numbers = "Числата на такта";
 // The rectangle table's columns: the number in painting order, the rectangle
 // in twips as the engine gives it, then the pixels that reach the canvas.
 inline constexpr std::string_view RectColumns[] = {
-    "№",     "Ляво\nтуипа", "Горе\nтуипа", "Ширина\nтуипа", "Височина\nтуипа",
-    "x\npx", "y\npx",       "ширина\npx",  "височина\npx",
+    "№",          "Ляво\nтуипове", "Горе\nтуипове",   "Ширина\nтуипове",   "Височина\nтуипове",
+    "x\nпиксели", "y\nпиксели",    "ширина\nпиксели", "височина\nпиксели",
 };
 inline constexpr std::string_view FullExtent = "цялата";  // an absent width or height: the whole picture's
 inline constexpr std::string_view NothingPainted = "—";   // no pixel of the rectangle is on the canvas
 
 // The numbers; %1, %2 ... are filled in.
 inline constexpr std::string_view TickOf = "Такт %1 от %2";
+// The finishing tick, and the step after it that shows the base picture back.
+inline constexpr std::string_view FinishingTickOf = "Такт %1 от %2: последният";
+inline constexpr std::string_view Restored = "Обратно: основната картина";
 inline constexpr std::string_view BeforeFirstTick = "Преди първия такт";
 inline constexpr std::string_view Counters = "RevealWidth = %1, RevealHeight = %2";
+// The same, with each counter's meaning in Bulgarian, where they first appear.
+inline constexpr std::string_view CountersExplained =
+    "RevealWidth (ширина на откритото) = %1, RevealHeight (височина на откритото) = %2";
 inline constexpr std::string_view Before = "Преди такта: ";
 inline constexpr std::string_view After = "След такта: ";
 inline constexpr std::string_view Test = "Проверка: ";

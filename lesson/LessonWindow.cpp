@@ -33,7 +33,9 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text); }
 
-QString Counters(std::int64_t width, std::int16_t height) { return Text(lesson::Counters).arg(width).arg(height); }
+QString Counters(std::int64_t width, std::int16_t height, std::string_view form = lesson::Counters) {
+    return Text(form).arg(width).arg(height);
+}
 
 // The arrival map of a mode as a layer: reached pixels in their tick's
 // colour, the rest transparent.
@@ -74,7 +76,7 @@ LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
         GoTo(run_->Next(position_));
     });
     BuildInterface();
-    SetSpeed(0);
+    SetSpeed(lesson::DefaultSpeed);
     SetSchedule({});
 }
 
@@ -320,6 +322,7 @@ void LessonWindow::Show() {
         const QSignalBlocker blocker(slider_);
         slider_->setValue(position_.Tick);
     }
+    // The slider's own count; the title below says what the tick is.
     tickLabel_->setText(Text(lesson::TickOf).arg(position_.Tick).arg(run_->LastTick()));
 
     // The current tick's rectangles, and those of the earlier ticks of the
@@ -340,6 +343,17 @@ void LessonWindow::Show() {
     emit PositionChanged();
 }
 
+// Where the lesson stands, in words: the tick, the finishing tick, or the
+// base picture back after it.
+QString LessonWindow::TickText() const {
+    const int tick = position_.Tick;
+    if (tick > 0 && run_->Record(tick).Reset) {
+        return position_.Restored ? Text(lesson::Restored)
+                                  : Text(lesson::FinishingTickOf).arg(tick).arg(run_->LastTick());
+    }
+    return Text(lesson::TickOf).arg(tick).arg(run_->LastTick());
+}
+
 void LessonWindow::ShowNumbers() {
     const int tick = position_.Tick;
     if (tick == 0) {
@@ -348,7 +362,7 @@ void LessonWindow::ShowNumbers() {
                                                : QString());
         title_->setText(Text(lesson::TickOf).arg(0).arg(run_->LastTick()));
         before_->setText(Text(lesson::BeforeFirstTick) + QStringLiteral(": ") +
-                         Counters(run_->StartWidth(), run_->StartHeight()));
+                         Counters(run_->StartWidth(), run_->StartHeight(), lesson::CountersExplained));
         test_->clear();
         after_->clear();
     } else {
@@ -356,9 +370,9 @@ void LessonWindow::ShowNumbers() {
         mark_->setText(!record.Reset        ? QString()
                        : position_.Restored ? Text(lesson::RestoredMark)
                                             : Text(lesson::FinishingTickMark));
-        title_->setText(Text(lesson::TickOf).arg(tick).arg(run_->LastTick()) + QStringLiteral(" · ") +
-                        Text(OptionCaption(record.Mode)));
-        before_->setText(Text(lesson::Before) + Counters(record.WidthBefore, record.HeightBefore));
+        title_->setText(TickText() + QStringLiteral(" · ") + Text(OptionCaption(record.Mode)));
+        before_->setText(Text(lesson::Before) +
+                         Counters(record.WidthBefore, record.HeightBefore, lesson::CountersExplained));
         test_->setText(Text(lesson::Test) + QString::fromStdString(ContinuationText(record.Test)));
         after_->setText(Text(lesson::After) +
                         (record.Reset ? Text(lesson::AfterReset) : Counters(record.WidthAfter, record.HeightAfter)));

@@ -40,7 +40,8 @@ public:
     void SetScale(int scale);
     void SetOutlines(bool on);
     void SetArrivalShown(bool on);
-    void SetSpeed(int index);  // 0 to 3: 1, 2, 4 and 10 times the real interval
+    // 0 to 3: 1, 2, 4 and 10 times the real interval; a lesson starts at 4.
+    void SetSpeed(int index);
 
     void StepForward();
     void StepBack();
@@ -64,6 +65,7 @@ private:
     void Show();
     void ShowArrival();
     void ShowNumbers();
+    QString TickText() const;
     void ShowRects();
 
     std::unique_ptr<LessonRun> run_;

@@ -119,10 +119,16 @@ void LessonWindowTest::steppingForwardAndBackShowsTheRenderedCanvas() {
         QVERIFY(forward != Frame(schedule, tick));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Mark"))->text(),
                  QString::fromUtf8(lesson::FinishingTickMark));
+        const QString finishing = window.findChild<QLabel*>(QStringLiteral("Title"))->text();
+        QVERIFY2(finishing.startsWith(QString::fromUtf8(lesson::FinishingTickOf).arg(tick).arg(last)),
+                 qPrintable(finishing));
         window.StepForward();
         QCOMPARE(window.Position(), (LessonPosition{tick, true}));
         QCOMPARE(window.Canvas(), Frame(schedule, tick));
         QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Mark"))->text(), QString::fromUtf8(lesson::RestoredMark));
+        // The two steps of the finishing tick are told apart.
+        const QString restored = window.findChild<QLabel*>(QStringLiteral("Title"))->text();
+        QVERIFY2(restored.startsWith(QString::fromUtf8(lesson::Restored)), qPrintable(restored));
     }
 }
 
@@ -163,10 +169,10 @@ void LessonWindowTest::numbersAndRectanglesAreTheTraceOnes() {
     window.GoTo({tick, false});
     const auto label = [&window](const char* name) { return window.findChild<QLabel*>(QLatin1String(name))->text(); };
     QVERIFY(label("Title").endsWith(QString::fromUtf8(OptionCaption(mode))));
-    const auto counters = [](const QString& advance) {
-        return QString::fromUtf8(lesson::Counters).arg(advance.section(u' ', 1, 1), advance.section(u' ', 2, 2));
+    const auto counters = [](const QString& advance, std::string_view form = lesson::Counters) {
+        return QString::fromUtf8(form).arg(advance.section(u' ', 1, 1), advance.section(u' ', 2, 2));
     };
-    QCOMPARE(label("Before"), QString::fromUtf8(lesson::Before) + counters(before));
+    QCOMPARE(label("Before"), QString::fromUtf8(lesson::Before) + counters(before, lesson::CountersExplained));
     QCOMPARE(label("After"),
              QString::fromUtf8(lesson::After) +
                  (outcome == QStringLiteral("reset") ? QString::fromUtf8(lesson::AfterReset) : counters(outcome)));
@@ -218,6 +224,8 @@ void LessonWindowTest::keysDriveTheTransportWhereverTheFocusIs() {
 
 void LessonWindowTest::choosingAModeStartsFromTickZeroAndPlays() {
     LessonWindow window;
+    // A lesson starts four times slower than the program.
+    QCOMPARE(window.IntervalMs(), 4 * StepIntervalMs);
     window.SetSpeed(3);  // ten times slower: the first step comes after 500 ms
     window.ChooseMode(6);
     window.GoToLast();
