@@ -99,10 +99,23 @@ def lesson_rows():
             f"{drift:+.3f} % in all", "within 0.5 %", abs(drift) <= 0.5)
 
 
+def lesson_step_rows():
+    """A step of the lesson at the end and in the middle of a million-tick schedule, against the same canvas
+    replayed from the schedule's start."""
+    out = json.loads(subprocess.run([str(BUILD / "bench" / "lesson_step_bench"), "--benchmark_format=json",
+                                     "--benchmark_min_time=0.05"], capture_output=True, text=True, check=True).stdout)
+    times = {b["run_name"].split("/")[0]: b["real_time"] for b in out["benchmarks"]}  # in ms
+    replay = times["ReplayFromTheStart"]
+    for name, label in (("StepAtTheEnd", "at its end"), ("StepInTheMiddle", "in its middle")):
+        row(f"lesson, a step {label}, 1,000,000-tick schedule", f"{times[name]:.3f} ms",
+            f"{replay:.0f} ms replayed from the start", f"{times[name] / replay:.1e}", "< 5 ms", times[name] < 5.0)
+
+
 def main():
     build()
     web_rows()
     lesson_rows()
+    lesson_step_rows()
     layout = Layout(BUILD / "layout.json")
     engine = google_benchmark("engine_bench")
     tick_rows(engine, "TickWithPixels", "tick, engine + pixel canvas")

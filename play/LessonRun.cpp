@@ -1,4 +1,5 @@
-// A lesson's run, played once for its numbers and replayed for its canvases.
+// A lesson's run, played once for its numbers and rectangles, and its
+// canvases painted again from them.
 #include "LessonRun.h"
 
 #include <utility>
@@ -8,32 +9,6 @@
 #include "RuntimeError.h"
 
 namespace tovalesk {
-namespace {
-
-// The canvas of a replay, which keeps a copy of what it showed when a tick
-// asks for the base picture back, for the moment before the restore.
-class ReplayCanvas final : public FormToolkit {
-public:
-    ReplayCanvas(const PixelImage& base, const PixelImage& second) : canvas_(base, second) {}
-
-    ToolkitStatus PaintSecondPicture(const RevealRect& rect) override { return canvas_.PaintSecondPicture(rect); }
-    ToolkitStatus EnableTimer() override { return canvas_.EnableTimer(); }
-    ToolkitStatus DisableTimer() override { return canvas_.DisableTimer(); }
-    ToolkitStatus RestoreCanvas() override {
-        beforeRestore_ = canvas_.Canvas();
-        return canvas_.RestoreCanvas();
-    }
-    ToolkitStatus DeselectOption(int index) override { return canvas_.DeselectOption(index); }
-
-    const PixelImage& Canvas() const { return canvas_.Canvas(); }
-    std::optional<PixelImage>& BeforeRestore() { return beforeRestore_; }
-
-private:
-    PixelCanvas canvas_;
-    std::optional<PixelImage> beforeRestore_;
-};
-
-}  // namespace
 
 LessonRun::LessonRun(std::vector<Step> steps, PixelImage base, PixelImage second)
     : steps_(std::move(steps)), base_(std::move(base)), second_(std::move(second)) {
@@ -87,26 +62,20 @@ LessonPosition LessonRun::Last() const {
 }
 
 PixelImage LessonRun::CanvasAt(LessonPosition at) const {
-    if (at.Tick <= 0) return base_;
-    ReplayCanvas canvas(base_, second_);
-    TraversalState state = IdleTraversalState(second_.Width, second_.Height);
-    Playback playback(state, &canvas);
-    // The canvas right after tick `at.Tick`, or just before its restore; the
-    // rest of a lesson's short schedule is played too, and not looked at.
-    std::optional<PixelImage> shown;
-    int ran = 0;
-    try {
-        playback.Play(
-            steps_,
-            [&](bool tickRan) {
-                if (!tickRan || shown || ++ran < at.Tick) return;
-                shown = !at.Restored && canvas.BeforeRestore() ? *canvas.BeforeRestore() : canvas.Canvas();
-            },
-            [&] { canvas.BeforeRestore().reset(); });
-    } catch (const RuntimeError&) {
-        // The first playing met the same error and kept no tick past it.
+    // Before the first tick, and once a traversal's end has brought it
+    // back, the canvas is the base picture.
+    if (at.Tick <= 0 || (at.Restored && Record(at.Tick).Reset)) return base_;
+    // The canvas is only ever restored when a traversal ends: from the first
+    // tick after the last end, the engine's rectangles are painted again in
+    // the order it painted them. A step costs one traversal at most, however
+    // long the schedule.
+    int first = at.Tick;
+    while (first > 1 && !Record(first - 1).Reset) --first;
+    PixelCanvas canvas(base_, second_);
+    for (int tick = first; tick <= at.Tick; ++tick) {
+        for (const PaintedRect& rect : Record(tick).Rects) (void)canvas.PaintSecondPicture(rect.Twips);
     }
-    return shown ? *shown : canvas.Canvas();
+    return canvas.Canvas();
 }
 
 }  // namespace tovalesk

@@ -1,7 +1,8 @@
 // A lesson's run: a schedule of clicks and ticks played once against the
 // engine, every tick that ran kept with its numbers and rectangles, and the
-// canvas at any tick made again by replaying the engine from the start of the
-// schedule. Nothing here runs a rule backwards, and nothing knows a toolkit.
+// canvas at any tick made again by painting the engine's rectangles of its
+// traversal so far, in the engine's order. Nothing here runs a rule
+// backwards, and nothing knows a toolkit.
 #pragma once
 
 #include <cstdint>
@@ -67,9 +68,11 @@ public:
     LessonPosition Previous(LessonPosition at) const;
     LessonPosition Last() const;
 
-    // The canvas at a position, replayed from the start of the schedule. At a
-    // tick that ended a traversal and is not yet restored, it is what that
-    // tick painted before the base picture came back.
+    // The canvas at a position, painted again from the start of its
+    // traversal: its cost is one traversal's at most, wherever the position
+    // lies in the schedule. At a tick that ended a traversal and is not yet
+    // restored, it is what that tick painted before the base picture came
+    // back.
     PixelImage CanvasAt(LessonPosition at) const;
 
     const PixelImage& Base() const { return base_; }

@@ -8,6 +8,7 @@
 #include "Explain.h"
 #include "Layout.h"
 #include "LessonRun.h"
+#include "PixelCanvas.h"
 #include "Twips.h"
 
 namespace tovalesk {
@@ -118,6 +119,38 @@ INSTANTIATE_TEST_SUITE_P(Runs, LessonPositions,
                                                  Step{Step::Kind::Click, 4, 0}, Step{Step::Kind::Run, 0, 0}},
                                                 32}),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+// Every canvas the run paints again equals the canvas of the engine played
+// from the start of the schedule, over pictures whose every pixel differs,
+// through several traversals, switches in mid-run and clicks while idle.
+TEST(LessonRun, PaintsEachCanvasAsTheEngineReplayedFromTheStart) {
+    const std::size_t count = std::size_t(PictureWidth) * std::size_t(PictureHeight);
+    PixelImage base{PictureWidth, PictureHeight, std::vector<std::uint32_t>(count)};
+    PixelImage second = base;
+    for (std::size_t i = 0; i < count; ++i) {
+        base.Pixels[i] = 0xFF000000U | std::uint32_t(i);
+        second.Pixels[i] = 0xFF000000U | std::uint32_t(i * 7919U + 13U);
+    }
+    const std::vector<Step> steps{
+        Step{Step::Kind::Click, 0, 0}, Step{Step::Kind::Tick, 0, 10}, Step{Step::Kind::Click, 4, 0},
+        Step{Step::Kind::Run, 0, 0},   Step{Step::Kind::Tick, 0, 3},  Step{Step::Kind::Click, 8, 0},
+        Step{Step::Kind::Tick, 0, 5},  Step{Step::Kind::Click, 8, 0}, Step{Step::Kind::Tick, 0, 3},
+        Step{Step::Kind::Click, 1, 0}, Step{Step::Kind::Run, 0, 0},   Step{Step::Kind::Click, 9, 0},
+        Step{Step::Kind::Run, 0, 0},   Step{Step::Kind::Click, 6, 0}, Step{Step::Kind::Tick, 0, 20}};
+    const LessonRun run(steps, base, second);
+
+    PixelCanvas canvas(base, second);
+    TraversalState state = IdleTraversalState(PictureWidth, PictureHeight);
+    Playback playback(state, &canvas);
+    std::vector<PixelImage> replayed;  // after each tick that ran, a finishing tick's restore included
+    playback.Play(steps, [&](bool ran) {
+        if (ran) replayed.push_back(canvas.Canvas());
+    });
+    ASSERT_EQ(int(replayed.size()), run.LastTick());
+    for (int tick = 1; tick <= run.LastTick(); ++tick) {
+        EXPECT_EQ(run.CanvasAt({tick, run.Record(tick).Reset}), replayed[std::size_t(tick - 1)]) << "tick " << tick;
+    }
+}
 
 TEST(LessonRun, CountsOnlyTicksWhileTheTimerRuns) {
     const LessonRun idle = RunOf({Step{Step::Kind::Tick, 0, 5}});
