@@ -82,10 +82,16 @@ def web_rows():
     engine = [site / "tovalesk-engine.wasm", site / "tovalesk-engine.mjs", site / "tovalesk.js"]
     row("page, engine and binding (wasm + its module + ours)", f"{sum(p.stat().st_size for p in engine) / 1024:.1f} KiB",
         "", f"{sum(len(gzip.compress(p.read_bytes(), 9)) for p in engine) / 1024:.1f} KiB gzip -9", "", True)
-    out = json.loads(subprocess.run(["node", str(ROOT / "bench" / "web_first_paint.mjs"), str(site),
+    offline = ROOT / "build-web" / "offline" / "tovalesk.html"
+    row("page, the offline file", f"{offline.stat().st_size / 1024:.1f} KiB", "",
+        f"{len(gzip.compress(offline.read_bytes(), 9)) / 1024:.1f} KiB gzip -9", "", True)
+    out = json.loads(subprocess.run(["node", str(ROOT / "bench" / "web_first_paint.mjs"), str(site), str(offline),
                                      "5" if QUICK else "15"], capture_output=True, text=True, check=True).stdout)
-    row(f"page, navigation to the base picture on the canvas (median of {out['rounds']}, alternated, Chromium)",
-        f"{out['real_ms']:.1f} ms", f"{out['bare_ms']:.1f} ms", f"{out['real_ms'] / out['bare_ms']:.2f}", "", True)
+    m = out["medians"]
+    for kind, label in (("served", "served"), ("offline", "the offline file")):
+        ratio = m[kind] / m[kind + "Floor"]
+        row(f"page, {label}: navigation to the base picture on screen (median of {out['rounds']}, alternated, "
+            "Chromium)", f"{m[kind]:.1f} ms", f"{m[kind + 'Floor']:.1f} ms", f"{ratio:.2f}", "≤ 1.20", ratio <= 1.20)
 
 
 def lesson_rows():

@@ -1,25 +1,29 @@
 // Times the page's first paint in Debian's Chromium: from navigation to the
-// first animation frame with the base picture on the canvas, against a bare
-// page with one label, alternated over a number of rounds in one run, with
-// the cache off. Prints the figures as JSON.
+// first animation frame with the base picture on screen (on the canvas, or
+// shown in its place until the script draws it), against the floor: the same
+// page with its scripts taken out and the canvas replaced by the picture
+// alone. The served site and the offline file, each against its own floor,
+// alternated over a number of rounds in one run, with the cache off. Prints
+// the figures as JSON.
 //
-// usage: node bench/web_first_paint.mjs SITE_DIR [ROUNDS]
+// usage: node bench/web_first_paint.mjs SITE_DIR OFFLINE_FILE [ROUNDS]
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 const require = createRequire(new URL("../tests/web/package.json", import.meta.url));
 const puppeteer = require("puppeteer-core");
 
-const [site, roundsText = "15"] = process.argv.slice(2);
-if (!site) {
-  console.error("usage: node bench/web_first_paint.mjs SITE_DIR [ROUNDS]");
+const [site, offline, roundsText = "15"] = process.argv.slice(2);
+if (!site || !offline) {
+  console.error("usage: node bench/web_first_paint.mjs SITE_DIR OFFLINE_FILE [ROUNDS]");
   process.exit(2);
 }
 const rounds = Number(roundsText);
-const serveScript = new URL("../tools/serve-site.py", import.meta.url).pathname;
+const serveScript = fileURLToPath(new URL("../tools/serve-site.py", import.meta.url));
 
 function serve(folder) {
   return new Promise((resolve, reject) => {
@@ -30,30 +34,50 @@ function serve(folder) {
 }
 
 // Installed before any of the page's own scripts: each animation frame looks
-// at the canvas (or, on the bare page, for the label) until it is there.
+// for the base picture on screen, drawn on the canvas or as the image in its
+// place, once loaded (and so painted in the frame that follows).
 const watch = () => {
   window.firstPaint = new Promise((resolve) => {
-    const look = () => {
+    let loadedAt = null;
+    const look = (now) => {
+      if (loadedAt !== null) return resolve(now);
       const canvas = document.getElementById("Picture1");
+      const shown = document.getElementById("Picture1Shown");
       if (canvas) {
         const [r, g, b] = canvas.getContext("2d").getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
-        if (r + g + b > 0) return resolve(performance.now());
-      } else if (document.getElementById("Label1")) {
-        return resolve(performance.now());
+        if (r + g + b > 0) return resolve(now);
       }
+      if (shown && shown.complete && shown.naturalWidth > 0) loadedAt = now;
       requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
   });
 };
 
-const bareFolder = mkdtempSync(join(tmpdir(), "tovalesk-bare-"));
-writeFileSync(join(bareFolder, "index.html"),
-  '<!DOCTYPE html>\n<html lang="bg">\n<head>\n<meta charset="utf-8">\n<title>bare</title>\n</head>\n' +
-  '<body>\n<h1 id="Label1">Рисуване - обхождане в две посоки</h1>\n</body>\n</html>\n');
+// The floor: the page with no script (and nothing preloaded for one) and no
+// canvas, the base picture as a plain image in the canvas's place.
+function floorOf(html) {
+  return html
+    .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, "")
+    .replace(/<link rel="(module)?preload"[^>]*>\n/g, "")
+    .replace(/<canvas id="Picture1"[^>]*><\/canvas>\n/, "");
+}
+
+const scratch = mkdtempSync(join(tmpdir(), "tovalesk-floor-"));
+const floorSite = join(scratch, "site");
+cpSync(site, floorSite, { recursive: true });
+writeFileSync(join(floorSite, "index.html"), floorOf(readFileSync(join(site, "index.html"), "utf8")));
+const floorOffline = join(scratch, "tovalesk.html");
+writeFileSync(floorOffline, floorOf(readFileSync(offline, "utf8")));
 
 const real = await serve(site);
-const bare = await serve(bareFolder);
+const floor = await serve(floorSite);
+const pages = {
+  served: real.url,
+  servedFloor: floor.url,
+  offline: pathToFileURL(offline).href,
+  offlineFloor: pathToFileURL(floorOffline).href,
+};
 const browser = await puppeteer.launch({
   executablePath: "/usr/bin/chromium",
   headless: true,
@@ -71,20 +95,18 @@ async function firstPaint(url) {
   return ms;
 }
 
-const times = { real: [], bare: [] };
+const times = Object.fromEntries(Object.keys(pages).map((name) => [name, []]));
 try {
   // One of each first, not counted: the browser's own start-up.
-  await firstPaint(bare.url);
-  await firstPaint(real.url);
+  for (const url of Object.values(pages)) await firstPaint(url);
   for (let i = 0; i < rounds; i++) {
-    times.bare.push(await firstPaint(bare.url));
-    times.real.push(await firstPaint(real.url));
+    for (const [name, url] of Object.entries(pages)) times[name].push(await firstPaint(url));
   }
 } finally {
   await browser.close();
   real.server.kill();
-  bare.server.kill();
-  rmSync(bareFolder, { recursive: true });
+  floor.server.kill();
+  rmSync(scratch, { recursive: true });
 }
 
 const median = (values) => {
@@ -92,4 +114,5 @@ const median = (values) => {
   const middle = sorted.length >> 1;
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
-console.log(JSON.stringify({ rounds, real_ms: median(times.real), bare_ms: median(times.bare), times }));
+const medians = Object.fromEntries(Object.entries(times).map(([name, list]) => [name, median(list)]));
+console.log(JSON.stringify({ rounds, medians, times }));

@@ -6,6 +6,9 @@ import createTovaleskEngine from "./tovalesk-engine.mjs";
 
 const form = document.getElementById("Tovalesk");
 const canvas = document.getElementById("Picture1");
+// The base picture as an image in the canvas's place, shown from the first
+// paint on; the script takes the base picture from it and then draws it.
+const shown = document.getElementById("Picture1Shown");
 const options = Array.from(document.querySelectorAll('input[name="Option1"]'));
 const errorReport = document.getElementById("RuntimeError");
 const intervalMs = Number(form.dataset.stepIntervalMs);
@@ -24,6 +27,14 @@ function embeddedBytes(name) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
   return bytes;
+}
+
+// The base picture from the image already shown, which the browser has
+// fetched (or found inside the page) once: as its file's own pixels, with no
+// colour conversion, as the desktop program shows it.
+async function basePicture() {
+  await shown.decode();
+  return createImageBitmap(shown, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
 }
 
 // A photograph decoded as its file's own pixels, with no colour conversion,
@@ -169,8 +180,9 @@ async function load() {
       : { tovaleskToolkit: toolkit },
   );
   const secondReady = decodePicture("second.jpg");
-  base = await decodePicture("base.jpg");
+  base = await basePicture();
   context.drawImage(base, 0, 0);
+  shown.remove();
   [second, engine] = await Promise.all([secondReady, engineReady]);
   engine._Form_Load();
   form.dataset.ready = "";

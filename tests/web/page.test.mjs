@@ -328,7 +328,9 @@ describe("every screen", () => {
   async function measure(width, height) {
     const page = await openPage();
     await page.setViewport({ width, height });
-    await page.waitForFunction((w) => document.documentElement.clientWidth === w, {}, width);
+    // The form is fitted again on the resize that follows the new size.
+    await page.waitForFunction((fitted) => document.getElementById("Tovalesk").dataset.fittedTo === fitted, {},
+      `${width}x${height}`);
     const seen = await page.evaluate(() => {
       const canvas = document.getElementById("Picture1").getBoundingClientRect();
       const form = document.getElementById("Tovalesk").getBoundingClientRect();

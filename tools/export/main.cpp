@@ -137,6 +137,9 @@ std::string LayoutDocument() {
     return out.str();
 }
 
+// The photograph a picture box shows, as the site names its file.
+std::string PictureFile(PictureName picture) { return picture == PictureName::Second ? "second.jpg" : "base.jpg"; }
+
 std::string Id(const ControlRow& row) {
     return std::string(row.Name) + (row.Index >= 0 ? "_" + std::to_string(row.Index) : "");
 }
@@ -178,6 +181,12 @@ std::string ControlsMarkup() {
                 out << "<canvas id=\"" << id << "\" width=\"" << picture.Width << "\" height=\"" << picture.Height
                     << "\" tabindex=\"0\" role=\"img\" aria-label=\"" << name << "\" style=\"left: " << rect.X
                     << "px; top: " << rect.Y << "px;\"></canvas>\n";
+                // The picture shown in the canvas's place from the first
+                // paint on, until the page's script has drawn it there.
+                const int b = PictureBoxBorderPixels;
+                out << "<img id=\"" << id << "Shown\" fetchpriority=\"high\" src=\"" << PictureFile(row->Picture)
+                    << "\" alt=\"\" aria-hidden=\"true\" width=\"" << picture.Width << "\" height=\"" << picture.Height
+                    << "\" style=\"left: " << rect.X + b << "px; top: " << rect.Y + b << "px;\">\n";
                 break;
             }
             case ControlKind::Frame: {
@@ -349,13 +358,17 @@ std::string OfflineDocument(const std::string& site) {
     html.erase(notice, html.find('\n', notice) - notice + 1);
     RemoveLines(html, "<script>if (location.protocol === \"file:\")");
 
+    // The base picture is inside the page once: as the picture shown in the
+    // canvas's place, from which the script also takes it.
+    ReplaceOnce(html, "src=\"base.jpg\"", "src=\"data:image/jpeg;base64," + Base64(ReadText(path("base.jpg"))) + "\"",
+                index);
     std::string engine = ReadText(path("tovalesk-engine.mjs"));
     ReplaceOnce(engine, "export default createTovaleskEngine;", "", path("tovalesk-engine.mjs"));
     std::string binding = ReadText(path("tovalesk.js"));
     ReplaceOnce(binding, "import createTovaleskEngine from \"./tovalesk-engine.mjs\";", "", path("tovalesk.js"));
-    const std::string files = "{\"base.jpg\": \"" + Base64(ReadText(path("base.jpg"))) + "\", \"second.jpg\": \"" +
-                              Base64(ReadText(path("second.jpg"))) + "\", \"tovalesk-engine.wasm\": \"" +
-                              Base64(ReadText(path("tovalesk-engine.wasm"))) + "\"}";
+    const std::string files = "{\"second.jpg\": \"" + Base64(ReadText(path("second.jpg"))) +
+                              "\", \"tovalesk-engine.wasm\": \"" + Base64(ReadText(path("tovalesk-engine.wasm"))) +
+                              "\"}";
     ReplaceOnce(html, "<script type=\"module\" src=\"tovalesk.js\"></script>",
                 "<script type=\"application/json\" id=\"TovaleskFiles\">" + files +
                     "</script>\n<script type=\"module\">\n" + InlineScript(engine, path("tovalesk-engine.mjs")) + "\n" +
