@@ -1,7 +1,9 @@
 // An option button whose whole rectangle takes the click, not only its
-// indicator and caption.
+// indicator and caption, and whose arrow keys choose the button they reach.
 #pragma once
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace tovalesk {
@@ -14,6 +16,17 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    // An arrow key moves the selection, not only the focus, as radio buttons
+    // do in browsers and on Windows: the button it reaches is chosen as a
+    // click chooses it, also when none was chosen before.
+    void keyPressEvent(QKeyEvent* event) override {
+        QRadioButton::keyPressEvent(event);
+        const int key = event->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) return;
+        auto* reached = qobject_cast<OptionButton*>(QApplication::focusWidget());
+        if (reached && reached != this && !reached->isChecked()) reached->click();
+    }
 };
 
 }  // namespace tovalesk

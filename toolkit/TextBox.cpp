@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include "Border.h"
 #include "FocusMarker.h"
@@ -37,6 +38,14 @@ bool TextBox::event(QEvent* event) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
+    // The text went in behind the caret, which is past its end: the first
+    // time the box takes the focus, the caret goes to the start, so that a
+    // screen reader reads from the first line. (Placed there with the text,
+    // the caret would have the text laid out once more at start-up.)
+    if (!caretPlaced_) {
+        caretPlaced_ = true;
+        moveCursor(QTextCursor::Start);
+    }
     QPlainTextEdit::focusInEvent(event);
     update();
 }
@@ -65,6 +74,7 @@ void TextBox::LayOut() {
     // Straight into the document: the text box's own setter would also
     // scroll to the cursor, which lays the text out once more.
     document()->setPlainText(shown);
+    caretPlaced_ = false;
 }
 
 }  // namespace tovalesk

@@ -29,6 +29,7 @@ private:
 
     QString text_;
     bool laidOut_ = true;
+    bool caretPlaced_ = true;  // where the text has been set since the box last took the focus
 };
 
 }  // namespace tovalesk

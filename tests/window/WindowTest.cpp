@@ -180,6 +180,14 @@ private slots:
         }
         QVERIFY(window_->Text1(0).verticalScrollBar()->isVisible());
         QVERIFY(!window_->Text1(0).horizontalScrollBar()->isVisible());
+        // Reached from the keyboard, the caret is at the first line, where a screen reader begins reading,
+        // shown from the top.
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_->Text1(0).setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), &window_->Text1(0));
+        QCOMPARE(window_->Text1(0).textCursor().position(), 0);
+        QCOMPARE(window_->Text1(0).verticalScrollBar()->value(), 0);
     }
 
     void optionButtonsStandInIndexOrderAndTabOrderFollowsTheTable() {
@@ -383,6 +391,15 @@ private slots:
         QTest::keyClick(window_->Option1().Item(1), Qt::Key_Space);
         QVERIFY(window_->Option1().Value(1));
         QVERIFY(window_->Timer1().Enabled());
+        QCOMPARE(RunToEnd(), 33);
+        // With none selected, an arrow key moves the selection as well, and starts its traversal.
+        QVERIFY(!AnyOptionSelected());
+        QTest::keyClick(window_->Option1().Item(1), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), window_->Option1().Item(2));
+        QVERIFY(window_->Option1().Value(2));
+        QVERIFY(window_->Timer1().Enabled());
+        QCOMPARE(window_->State().TraversalMode, 2);
+        QCOMPARE(RunToEnd(), 33);
     }
 
     void assistiveTechnologySelectsAsAClickDoes_data() {
