@@ -41,13 +41,16 @@ const watch = () => {
     let loadedAt = null;
     const look = (now) => {
       if (loadedAt !== null) return resolve(now);
-      const canvas = document.getElementById("Picture1");
+      // The image first: reading the canvas would make it a context of the
+      // watcher's own, and cost a read back every frame.
       const shown = document.getElementById("Picture1Shown");
-      if (canvas) {
+      const canvas = document.getElementById("Picture1");
+      if (shown) {
+        if (shown.complete && shown.naturalWidth > 0) loadedAt = now;
+      } else if (canvas) {
         const [r, g, b] = canvas.getContext("2d").getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
         if (r + g + b > 0) return resolve(now);
       }
-      if (shown && shown.complete && shown.naturalWidth > 0) loadedAt = now;
       requestAnimationFrame(look);
     };
     requestAnimationFrame(look);

@@ -189,4 +189,12 @@ async function load() {
   for (const index of waiting.splice(0)) click(index);
 }
 
-load().catch((error) => stop(error instanceof Error ? error.message : String(error)));
+// The engine and the second picture are fetched once the base picture is on
+// screen: until then, nothing takes the network or the main thread from it.
+const basePainted = new Promise((resolve) => {
+  const afterNextPaint = () => requestAnimationFrame(() => requestAnimationFrame(resolve));
+  if (shown.complete) afterNextPaint();
+  else shown.addEventListener("load", afterNextPaint, { once: true });
+  shown.addEventListener("error", () => resolve(), { once: true });
+});
+basePainted.then(load).catch((error) => stop(error instanceof Error ? error.message : String(error)));
