@@ -12,11 +12,11 @@ inline constexpr std::string_view ModeGroup = "Начин на обхождан�
 // The transport, each with what a screen reader says of it and its key.
 inline constexpr std::string_view Play = "Пуснете";
 inline constexpr std::string_view Pause = "Спрете";
-inline constexpr std::string_view PlayName = "Пуснете или спрете (интервал)";
-inline constexpr std::string_view FirstTick = "Към началото (Home)";
-inline constexpr std::string_view PreviousTick = "Такт назад (стрелка наляво)";
-inline constexpr std::string_view NextTick = "Такт напред (стрелка надясно)";
-inline constexpr std::string_view LastTick = "Към последния такт (End)";
+inline constexpr std::string_view PlayName = "Пуснете или спрете (интервал; Ctrl+интервал навсякъде)";
+inline constexpr std::string_view FirstTick = "Към началото (Home; Ctrl+Home навсякъде)";
+inline constexpr std::string_view PreviousTick = "Такт назад (стрелка наляво; Ctrl+стрелка навсякъде)";
+inline constexpr std::string_view NextTick = "Такт напред (стрелка надясно; Ctrl+стрелка навсякъде)";
+inline constexpr std::string_view LastTick = "Към последния такт (End; Ctrl+End навсякъде)";
 inline constexpr std::string_view TickSlider = "Такт";
 inline constexpr std::string_view Speed = "Скорост";
 inline constexpr std::string_view SpeedNames[] = {

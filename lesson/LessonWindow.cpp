@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QShortcut>
@@ -96,6 +97,15 @@ void LessonWindow::BuildInterface() {
         modeLayout->addWidget(button);
     }
     connect(modes_, &QButtonGroup::idClicked, this, [this](int mode) {
+        ChooseMode(mode);
+        if (!Playing()) TogglePlay();
+    });
+    // A screen reader's toggle action checks a mode without a click: it
+    // loads the mode as a click does. (The window's own checking is not one.)
+    connect(modes_, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
+        if (!checked || checkingMode_ || (run_ && !run_->Steps().empty() && run_->Steps().front().Button == mode)) {
+            return;
+        }
         ChooseMode(mode);
         if (!Playing()) TogglePlay();
     });
@@ -221,30 +231,66 @@ void LessonWindow::BuildInterface() {
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
 
-    // The keys of the transport, wherever the focus is: Space plays and
-    // pauses, the arrows step, Home and End jump. Up and Down stay with the
-    // focused control, so that they move through the modes.
+    // The keys of the transport: bare where the focused control has no use
+    // for them (the canvas, the numbers), and with Ctrl wherever the focus
+    // is, as the buttons' tooltips say. Space on a mode or a check box, and
+    // the arrows on a mode or the slider, stay theirs.
     const auto key = [this](const QKeySequence& sequence, void (LessonWindow::*action)()) {
         auto* shortcut = new QShortcut(sequence, this);
         connect(shortcut, &QShortcut::activated, this, action);
     };
-    key(QKeySequence(Qt::Key_Space), &LessonWindow::TogglePlay);
-    key(QKeySequence(Qt::Key_Right), &LessonWindow::StepForward);
-    key(QKeySequence(Qt::Key_Left), &LessonWindow::StepBack);
-    key(QKeySequence(Qt::Key_Home), &LessonWindow::GoToFirst);
-    key(QKeySequence(Qt::Key_End), &LessonWindow::GoToLast);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Space), &LessonWindow::TogglePlay);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Right), &LessonWindow::StepForward);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Left), &LessonWindow::StepBack);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Home), &LessonWindow::GoToFirst);
+    key(QKeySequence(Qt::CTRL | Qt::Key_End), &LessonWindow::GoToLast);
+    // Return and Enter choose a focused mode and toggle a focused check box,
+    // as Space does.
+    for (QAbstractButton* button : modes_->buttons()) button->installEventFilter(this);
+    outlines_->installEventFilter(this);
+    arrival_->installEventFilter(this);
+    // The canvas takes the focus, so that the bare keys reach the transport.
+    view_->setFocusPolicy(Qt::StrongFocus);
 }
 
-void LessonWindow::ChooseMode(int mode) {
-    if (QAbstractButton* button = modes_->button(mode)) button->setChecked(true);
-    SetSchedule(RunOfMode(mode));
+bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int pressed = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && (pressed == Qt::Key_Return || pressed == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
+
+void LessonWindow::keyPressEvent(QKeyEvent* event) {
+    // What reaches the window no focused control has used.
+    switch (event->key()) {
+        case Qt::Key_Space: TogglePlay(); break;
+        case Qt::Key_Right: StepForward(); break;
+        case Qt::Key_Left: StepBack(); break;
+        case Qt::Key_Home: GoToFirst(); break;
+        case Qt::Key_End: GoToLast(); break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void LessonWindow::ChooseMode(int mode) { SetSchedule(RunOfMode(mode)); }
 
 void LessonWindow::SetSchedule(const std::vector<Step>& steps) {
     timer_.SetEnabled(false);
     run_ = std::make_unique<LessonRun>(steps, BasePicture(), SecondPicture());
     if (!steps.empty() && steps.front().What == Step::Kind::Click) {
-        if (QAbstractButton* button = modes_->button(steps.front().Button)) button->setChecked(true);
+        if (QAbstractButton* button = modes_->button(steps.front().Button)) {
+            checkingMode_ = true;
+            button->setChecked(true);
+            checkingMode_ = false;
+            // The focus goes with the chosen mode, where a screen reader looks.
+            if (!modes_->checkedButton() || !modes_->checkedButton()->hasFocus()) button->setFocus();
+        }
     }
     const QSignalBlocker blocker(slider_);
     slider_->setRange(0, run_->LastTick());

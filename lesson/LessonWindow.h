@@ -60,6 +60,10 @@ public:
 signals:
     void PositionChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildInterface();
     void Show();
@@ -73,6 +77,7 @@ private:
     QImage canvas_;
     StepTimer timer_{StepIntervalMs};
     int arrivalMode_ = -1;
+    bool checkingMode_ = false;  // the window checks a mode's button itself
 
     CanvasView* view_ = nullptr;
     QButtonGroup* modes_ = nullptr;

@@ -3,9 +3,12 @@
 // tovalesk-trace prints for the same schedule and tick; its keys and names.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTableWidget>
@@ -80,6 +83,7 @@ private slots:
     void numbersAndRectanglesAreTheTraceOnes_data();
     void numbersAndRectanglesAreTheTraceOnes();
     void keysDriveTheTransportWhereverTheFocusIs();
+    void aModeIsLoadedByAScreenReaderAndHoldsTheFocus();
     void choosingAModeStartsFromTickZeroAndPlays();
     void everyControlHasABulgarianName();
     void resizingKeepsTheFactorWhole_data();
@@ -200,26 +204,68 @@ void LessonWindowTest::keysDriveTheTransportWhereverTheFocusIs() {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* radio = window.findChildren<QAbstractButton*>().front();
-    auto* slider = window.findChild<QSlider*>(QStringLiteral("Slider"));
-    for (QWidget* focus : {static_cast<QWidget*>(radio), static_cast<QWidget*>(slider)}) {
+    auto* canvas = window.View();
+    auto* radio = window.findChildren<QRadioButton*>().at(5);
+    auto* check = window.findChildren<QCheckBox*>().front();
+    // Bare on the canvas, with Ctrl anywhere: the transport.
+    for (const auto& [focus, modifier] : {std::pair<QWidget*, Qt::KeyboardModifiers>{canvas, Qt::NoModifier},
+                                          std::pair<QWidget*, Qt::KeyboardModifiers>{radio, Qt::ControlModifier},
+                                          std::pair<QWidget*, Qt::KeyboardModifiers>{check, Qt::ControlModifier}}) {
         focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
         window.GoToFirst();
-        QTest::keyClick(focus, Qt::Key_Right);
-        QTest::keyClick(focus, Qt::Key_Right);
+        QTest::keyClick(focus, Qt::Key_Right, modifier);
+        QTest::keyClick(focus, Qt::Key_Right, modifier);
         QCOMPARE(window.Position(), (LessonPosition{2, false}));
-        QTest::keyClick(focus, Qt::Key_Left);
+        QTest::keyClick(focus, Qt::Key_Left, modifier);
         QCOMPARE(window.Position(), (LessonPosition{1, false}));
-        QTest::keyClick(focus, Qt::Key_End);
+        QTest::keyClick(focus, Qt::Key_End, modifier);
         QCOMPARE(window.Position(), window.Run().Last());
-        QTest::keyClick(focus, Qt::Key_Home);
+        QTest::keyClick(focus, Qt::Key_Home, modifier);
         QCOMPARE(window.Position(), (LessonPosition{0, false}));
-        QTest::keyClick(focus, Qt::Key_Space);
+        QTest::keyClick(focus, Qt::Key_Space, modifier);
         QVERIFY(window.Playing());
-        QTest::keyClick(focus, Qt::Key_Space);
+        QTest::keyClick(focus, Qt::Key_Space, modifier);
         QVERIFY(!window.Playing());
         QCOMPARE(window.Run().Steps().front().Button, 3);  // no key chose another mode
     }
+    // Space and Return keep their own meaning on a control: they choose the
+    // focused mode and toggle the focused check box.
+    radio->setFocus();
+    QTest::keyClick(radio, Qt::Key_Space);
+    QCOMPARE(window.Run().Steps().front().Button, 5);
+    auto* other = window.findChildren<QRadioButton*>().at(7);
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    QCOMPARE(window.Run().Steps().front().Button, 7);
+    QCOMPARE(window.Position(), (LessonPosition{0, false}));
+    const bool before = check->isChecked();
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    QCOMPARE(check->isChecked(), !before);
+    QTest::keyClick(check, Qt::Key_Return);
+    QCOMPARE(check->isChecked(), before);
+}
+
+void LessonWindowTest::aModeIsLoadedByAScreenReaderAndHoldsTheFocus() {
+    LessonWindow window;
+    window.SetSchedule(Schedule(QStringLiteral("click:9 run")));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Opened on a mode, the focus is on that mode's button.
+    auto* focused = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+    QVERIFY(focused);
+    QVERIFY(focused->isChecked());
+    QCOMPARE(focused->text(), QString::fromUtf8(OptionCaption(9)));
+    // The toggle action of another mode loads it as a click does.
+    auto* mode2 = window.findChildren<QRadioButton*>().at(2);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(mode2);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(window.Run().Steps().front().Button, 2);
+    QCOMPARE(window.Position(), (LessonPosition{0, false}));
+    QVERIFY(window.Playing());
 }
 
 void LessonWindowTest::choosingAModeStartsFromTickZeroAndPlays() {
