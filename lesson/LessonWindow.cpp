@@ -254,8 +254,8 @@ void LessonWindow::BuildInterface() {
 }
 
 bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int pressed = static_cast<QKeyEvent*>(event)->key();
+    if (const auto* key = event->type() == QEvent::KeyPress ? dynamic_cast<QKeyEvent*>(event) : nullptr) {
+        const int pressed = key->key();
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (button && (pressed == Qt::Key_Return || pressed == Qt::Key_Enter)) {
             button->click();
