@@ -66,6 +66,23 @@ inline constexpr std::string_view FinishingTickMark =
     "Последният такт: нарисуваното, преди да се върне основното изображение";
 inline constexpr std::string_view RestoredMark = "Основното изображение е върнато: обхождането свърши";
 inline constexpr std::string_view Idle = "Изберете начин вдясно: обхождането започва от такт 0.";
+// The lesson page opened as a file, where only its offline twin runs.
+inline constexpr std::string_view PageFromFileText =
+    "Тази страница не работи, отворена като файл: браузърът зарежда програмата (WebAssembly) само от уеб сървър. "
+    "Отворете вместо нея файла tovalesk-lesson.html от папката offline (при изграждането: build-web/offline/), "
+    "който работи и без сървър, например от флашка, или сложете папката на уеб сървър.";
+// The class's own pictures: the button, and what is wrong with a choice.
+inline constexpr std::string_view OwnPictures = "Свои картини…";
+inline constexpr std::string_view OwnPicturesHint =
+    "Изберете две картини с еднакъв размер, JPEG или PNG: първо основната, после втората. Може и да ги пуснете "
+    "върху платното.";
+inline constexpr std::string_view NotTwoPictures = "Изберете точно две картини: основната и втората.";
+inline constexpr std::string_view NotAPicture = "%1 не е картина (JPEG или PNG), която може да се прочете.";
+inline constexpr std::string_view DifferentSizes =
+    "Картините са с различен размер: основната е %1 × %2, втората %3 × %4 пиксела. Нужни са две с еднакъв размер.";
+inline constexpr std::string_view TooLarge = "%1 е %2 × %3 пиксела: най-много 4096 × 4096.";
+inline constexpr std::string_view PicturesKept = " Остават картините досега.";
+inline constexpr int LargestPictureSide = 4096;
 inline constexpr std::string_view ErrorPrefix = "Грешка по време на изпълнение: ";
 
 }  // namespace tovalesk::lesson

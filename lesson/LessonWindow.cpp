@@ -23,20 +23,15 @@
 
 #include "Arrival.h"
 #include "CanvasView.h"
-#include "Decimal.h"
-#include "Explain.h"
 #include "Layout.h"
 #include "LessonTexts.h"
+#include "LessonView.h"
 #include "Photographs.h"
 
 namespace tovalesk {
 namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text); }
-
-QString Counters(std::int64_t width, std::int16_t height, std::string_view form = lesson::Counters) {
-    return Text(form).arg(width).arg(height);
-}
 
 // The arrival map of a mode as a layer: reached pixels in their tick's
 // colour, the rest transparent.
@@ -322,14 +317,12 @@ void LessonWindow::SetOutlines(bool on) {
 void LessonWindow::SetArrivalShown(bool on) {
     if (arrival_->isChecked() != on) arrival_->setChecked(on);
     view_->SetArrivalShown(on);
-    ShowArrival();
+    ShowArrival(arrivalShownFor_);
 }
 
 // The arrival map of the mode shown, made when it is first wanted for that mode.
-void LessonWindow::ShowArrival() {
-    const int mode = position_.Tick > 0         ? run_->Record(position_.Tick).Mode
-                     : modes_->checkedId() >= 0 ? modes_->checkedId()
-                                                : 0;
+void LessonWindow::ShowArrival(int mode) {
+    arrivalShownFor_ = mode;
     if (arrival_->isChecked() && mode != arrivalMode_) {
         view_->SetArrival(ArrivalLayer(mode));
         arrivalMode_ = mode;
@@ -368,90 +361,34 @@ void LessonWindow::Show() {
         const QSignalBlocker blocker(slider_);
         slider_->setValue(position_.Tick);
     }
+    LessonView view = ViewAt(*run_, position_);
     // The slider's own count; the title below says what the tick is.
-    tickLabel_->setText(Text(lesson::TickOf).arg(position_.Tick).arg(run_->LastTick()));
-
+    tickLabel_->setText(Text(view.Count));
     // The current tick's rectangles, and those of the earlier ticks of the
     // same traversal, faint.
-    std::vector<PixelRect> current;
-    std::vector<PixelRect> earlier;
-    if (position_.Tick > 0 && !position_.Restored) {
-        for (const PaintedRect& rect : run_->Record(position_.Tick).Rects) current.push_back(rect.Pixels);
-        for (int tick = position_.Tick - 1; tick >= 1 && !run_->Record(tick).Reset; --tick) {
-            for (const PaintedRect& rect : run_->Record(tick).Rects) earlier.push_back(rect.Pixels);
-        }
-    }
-    view_->SetRects(std::move(current), std::move(earlier));
-
-    ShowArrival();
-    ShowNumbers();
-    ShowRects();
+    view_->SetRects(std::move(view.Current), std::move(view.Earlier));
+    ShowArrival(view.Mode);
+    ShowNumbers(view);
+    ShowRects(view.Rows);
     emit PositionChanged();
 }
 
-// Where the lesson stands, in words: the tick, the finishing tick, or the
-// base picture back after it.
-QString LessonWindow::TickText() const {
-    const int tick = position_.Tick;
-    if (tick > 0 && run_->Record(tick).Reset) {
-        return position_.Restored ? Text(lesson::Restored)
-                                  : Text(lesson::FinishingTickOf).arg(tick).arg(run_->LastTick());
-    }
-    return Text(lesson::TickOf).arg(tick).arg(run_->LastTick());
+void LessonWindow::ShowNumbers(const LessonView& view) {
+    mark_->setText(Text(view.Mark));
+    title_->setText(Text(view.Title));
+    before_->setText(Text(view.Before));
+    test_->setText(Text(view.Test));
+    after_->setText(Text(view.After));
+    mark_->setVisible(!view.Mark.empty());
 }
 
-void LessonWindow::ShowNumbers() {
-    const int tick = position_.Tick;
-    if (tick == 0) {
-        mark_->setText(run_->Error()           ? Text(lesson::ErrorPrefix) + QString::fromStdString(*run_->Error())
-                       : run_->LastTick() == 0 ? Text(lesson::Idle)
-                                               : QString());
-        title_->setText(Text(lesson::TickOf).arg(0).arg(run_->LastTick()));
-        before_->setText(Text(lesson::BeforeFirstTick) + QStringLiteral(": ") +
-                         Counters(run_->StartWidth(), run_->StartHeight(), lesson::CountersExplained));
-        test_->clear();
-        after_->clear();
-    } else {
-        const TickRecord& record = run_->Record(tick);
-        mark_->setText(!record.Reset        ? QString()
-                       : position_.Restored ? Text(lesson::RestoredMark)
-                                            : Text(lesson::FinishingTickMark));
-        title_->setText(TickText() + QStringLiteral(" · ") + Text(OptionCaption(record.Mode)));
-        before_->setText(Text(lesson::Before) +
-                         Counters(record.WidthBefore, record.HeightBefore, lesson::CountersExplained));
-        test_->setText(Text(lesson::Test) + QString::fromStdString(ContinuationText(record.Test)));
-        after_->setText(Text(lesson::After) +
-                        (record.Reset ? Text(lesson::AfterReset) : Counters(record.WidthAfter, record.HeightAfter)));
-    }
-    mark_->setVisible(!mark_->text().isEmpty());
-}
-
-void LessonWindow::ShowRects() {
-    const std::vector<PaintedRect> none;
-    const std::vector<PaintedRect>& rects =
-        position_.Tick > 0 && !position_.Restored ? run_->Record(position_.Tick).Rects : none;
-    rects_->setRowCount(int(rects.size()));
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const RevealRect& twips = rects[i].Twips;
-        const PixelRect& pixels = rects[i].Pixels;
-        const bool painted = !pixels.Empty();
-        const QString nothing = Text(lesson::NothingPainted);
-        const QStringList cells{
-            QString::number(i + 1),
-            QString::fromStdString(DecimalComma(twips.Left)),
-            QString::fromStdString(DecimalComma(twips.Top)),
-            QString::fromStdString(ExtentText(twips.Width)),
-            QString::fromStdString(
-                ExtentText(twips.Height ? std::optional<std::int64_t>(*twips.Height) : std::nullopt)),
-            painted ? QString::number(pixels.X) : nothing,
-            painted ? QString::number(pixels.Y) : nothing,
-            painted ? QString::number(pixels.Width) : nothing,
-            painted ? QString::number(pixels.Height) : nothing,
-        };
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
+void LessonWindow::ShowRects(const std::vector<LessonRow>& rows) {
+    rects_->setRowCount(int(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t column = 0; column < rows[i].size(); ++column) {
+            auto* item = new QTableWidgetItem(Text(rows[i][column]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            rects_->setItem(int(i), column, item);
+            rects_->setItem(int(i), int(column), item);
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "Layout.h"
 #include "LessonRun.h"
+#include "LessonView.h"
 #include "Playback.h"
 #include "StepTimer.h"
 
@@ -67,16 +68,16 @@ protected:
 private:
     void BuildInterface();
     void Show();
-    void ShowArrival();
-    void ShowNumbers();
-    QString TickText() const;
-    void ShowRects();
+    void ShowArrival(int mode);
+    void ShowNumbers(const LessonView& view);
+    void ShowRects(const std::vector<LessonRow>& rows);
 
     std::unique_ptr<LessonRun> run_;
     LessonPosition position_;
     QImage canvas_;
     StepTimer timer_{StepIntervalMs};
-    int arrivalMode_ = -1;
+    int arrivalMode_ = -1;     // the mode whose arrival map the canvas holds
+    int arrivalShownFor_ = 0;  // the mode whose arrival map belongs to the position
     bool checkingMode_ = false;  // the window checks a mode's button itself
 
     CanvasView* view_ = nullptr;

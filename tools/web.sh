@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The page: the same window in a browser, on the engine compiled to WebAssembly.
-#   tools/web.sh build         writes the static site to build-web/site/, and
-#                              the same page as one file that runs opened as
-#                              a file, build-web/offline/tovalesk.html
+#   tools/web.sh build         writes the static site to build-web/site/ (the
+#                              window's page and the lesson's, lesson.html),
+#                              and each page as one file that runs opened as
+#                              a file, build-web/offline/tovalesk.html and
+#                              tovalesk-lesson.html
 #   tools/web.sh serve [--lan] [PORT]
 #                              serves it on http://127.0.0.1:PORT/ (8080), or
 #                              with --lan on every address of this computer,
@@ -35,7 +37,10 @@ build() {
   mkdir -p "$staging"
   build-web/host/tools/tovalesk-export page --template web/index.html --style web/tovalesk.css \
     --out "$staging/index.html"
-  cp web/tovalesk.js build-web/wasm/web/tovalesk-engine.mjs build-web/wasm/web/tovalesk-engine.wasm "$staging/"
+  build-web/host/tools/tovalesk-export page --template web/lesson.html --style web/lesson.css \
+    --out "$staging/lesson.html"
+  cp web/tovalesk.js web/lesson.js web/step-timer.mjs web/page-files.mjs "$staging/"
+  cp build-web/wasm/web/tovalesk-engine.{mjs,wasm} build-web/wasm/web/tovalesk-lesson-engine.{mjs,wasm} "$staging/"
   cp resources/base.jpg resources/second.jpg resources/PICTURES.md "$staging/"
   cp resources/tovalesk.png "$staging/tovalesk.png"
   rm -rf "$site"
@@ -43,7 +48,11 @@ build() {
   echo "the site is in $site/: $(du -sb "$site" | cut -f1) bytes"
   mkdir -p build-web/offline
   build-web/host/tools/tovalesk-export offline --site "$site" --out build-web/offline/tovalesk.html
-  echo "the offline page is build-web/offline/tovalesk.html: $(stat -c %s build-web/offline/tovalesk.html) bytes"
+  build-web/host/tools/tovalesk-export offline --site "$site" --page lesson.html \
+    --out build-web/offline/tovalesk-lesson.html
+  for page in tovalesk tovalesk-lesson; do
+    echo "the offline page is build-web/offline/$page.html: $(stat -c %s "build-web/offline/$page.html") bytes"
+  done
 }
 
 case "${1:-}" in

@@ -3,6 +3,8 @@
 // rectangle and every pixel edge is the engine's (tovalesk-engine.wasm); this
 // module only draws what it is told and passes the clicks and ticks on.
 import createTovaleskEngine from "./tovalesk-engine.mjs";
+import { decodePicture, embedded, embeddedBytes } from "./page-files.mjs";
+import { StepTimer } from "./step-timer.mjs";
 
 const form = document.getElementById("Tovalesk");
 const canvas = document.getElementById("Picture1");
@@ -17,87 +19,12 @@ const intervalMs = Number(form.dataset.stepIntervalMs);
 const context = canvas.getContext("2d", { alpha: false });
 context.imageSmoothingEnabled = false;
 
-// The files that the offline page carries inside itself (base64, by name),
-// so that it runs opened as a file; the served site has none and fetches.
-const embeddedFiles = document.getElementById("TovaleskFiles");
-const embedded = embeddedFiles ? JSON.parse(embeddedFiles.textContent) : null;
-
-function embeddedBytes(name) {
-  const text = atob(embedded[name]);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-  return bytes;
-}
-
 // The base picture from the image already shown, which the browser has
 // fetched (or found inside the page) once: as its file's own pixels, with no
 // colour conversion, as the desktop program shows it.
 async function basePicture() {
   await shown.decode();
   return createImageBitmap(shown, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-}
-
-// A photograph decoded as its file's own pixels, with no colour conversion,
-// as the desktop program shows it.
-async function decodePicture(name) {
-  let blob;
-  if (embedded) {
-    blob = new Blob([embeddedBytes(name)], { type: "image/jpeg" });
-  } else {
-    const response = await fetch(new URL(name, document.baseURI));
-    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-    blob = await response.blob();
-  }
-  return createImageBitmap(blob, {
-    colorSpaceConversion: "none",
-    premultiplyAlpha: "none",
-  });
-}
-
-// Ticks every interval from the moment it is enabled, each one scheduled from
-// that start, so that late timers do not add up. A tick that was missed (a
-// hidden page is throttled, a busy one late) is dropped, not made up: the run
-// goes on one tick at a time. Enabling a running timer keeps its phase.
-class StepTimer {
-  constructor(interval, onTick) {
-    this.interval = interval;
-    this.onTick = onTick;
-    this.running = false;
-    this.handle = undefined;
-  }
-
-  enable() {
-    if (this.running) return;
-    this.running = true;
-    this.start = performance.now();
-    this.next = 1;
-    this.schedule();
-  }
-
-  disable() {
-    this.running = false;
-    clearTimeout(this.handle);
-    this.handle = undefined;
-  }
-
-  schedule() {
-    const due = this.start + this.next * this.interval;
-    this.handle = setTimeout(() => this.fire(), Math.max(0, due - performance.now()));
-  }
-
-  fire() {
-    this.handle = undefined;
-    if (!this.running) return;
-    const now = performance.now();
-    // A timer may wake a fraction of a millisecond early; it waits the rest.
-    if (now < this.start + this.next * this.interval) {
-      this.schedule();
-      return;
-    }
-    this.next = Math.floor((now - this.start) / this.interval) + 1;
-    this.onTick();
-    if (this.running && this.handle === undefined) this.schedule();
-  }
 }
 
 let engine;

@@ -23,6 +23,7 @@
 
 #include "ExitStatus.h"
 #include "Layout.h"
+#include "LessonTexts.h"
 #include "Messages.h"
 #include "Outputs.h"
 #include "ProgramMain.h"
@@ -38,14 +39,15 @@ using namespace tovalesk;
 
 constexpr const char* Help = R"(usage: tovalesk-export layout --out FILE.json
        tovalesk-export page --template INDEX.html --style STYLE.css --out FILE.html
-       tovalesk-export offline --site FOLDER --out FILE.html
+       tovalesk-export offline --site FOLDER [--page lesson.html] --out FILE.html
 
 Writes the window's design out:
   layout   the window's geometry in pixels, as JSON, for the test scripts
   page     the page's HTML: the template with the stylesheet put inside it and
            every @NAME@ filled in from the design
   offline  the built site (tools/web.sh build) as one file: the scripts, the
-           engine and the photographs inside it, no request to anywhere
+           engine and the photographs inside it, no request to anywhere; the
+           window's page, or with --page lesson.html the lesson's
 
 --out is written as tovalesk-render writes: a new or regular file replaced
 whole once it is complete, or left as it was; a FIFO or /dev/stdout as a
@@ -277,6 +279,7 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"SHADE_LIGHT", Css(PageShadeLight)},
         {"CAPTION_INDENT", std::to_string(FrameCaptionIndent)},
         {"CAPTION_PADDING", std::to_string(FrameCaptionPadding)},
+        {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
     };
     const Values page{
         {"MARGIN", std::to_string(PageMargin)},
@@ -291,6 +294,10 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"ERROR_UNKNOWN", Escaped(UnknownErrorText)},
         {"ERROR_TITLE", Escaped(ErrorReportTitle)},
         {"PAGE_STOPPED", Escaped(PageStoppedText)},
+        {"LESSON_TITLE", Escaped(lesson::WindowTitle)},
+        {"LESSON_FILE_NOTICE", Escaped(lesson::PageFromFileText)},
+        {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
+        {"PICTURE_HEIGHT", std::to_string(DesignPictureSize().Height)},
     };
     return Filled(ReadText(templatePath), page, templatePath);
 }
@@ -342,10 +349,60 @@ std::string InlineScript(std::string code, const std::string& file) {
     return code;
 }
 
-std::string OfflineDocument(const std::string& site) {
-    const auto path = [&site](const char* name) { return site + "/" + name; };
-    std::string html = ReadText(path("index.html"));
-    const std::string index = path("index.html");
+// The page's scripts as one module: the engine's, the shared modules', then
+// the page's own, each with its imports and exports taken out.
+std::string InlineModules(const std::string& site, const std::string& binding) {
+    const auto path = [&site](std::string_view name) { return site + "/" + std::string(name); };
+    std::string code = ReadText(path(binding));
+    std::string engineName;
+    std::vector<std::string> shared;
+    // Only the page's own module imports; each import is on a line of its own.
+    for (std::size_t at = code.find("import "); at != std::string::npos; at = code.find("import ", at + 1)) {
+        if (at != 0 && code[at - 1] != '\n') continue;
+        const std::size_t from = code.find("\"./", at);
+        const std::size_t end = code.find('"', from + 3);
+        if (from == std::string::npos || end == std::string::npos || from > code.find('\n', at)) {
+            throw Refusal{path(binding) + ": an import that is not of a file beside it"};
+        }
+        const std::string name = code.substr(from + 3, end - from - 3);
+        if (name.find("engine") != std::string::npos) {
+            engineName = name;
+        } else {
+            shared.push_back(name);
+        }
+    }
+    RemoveLines(code, "import ");
+    std::string out;
+    if (!engineName.empty()) {
+        std::string engine = ReadText(path(engineName));
+        const std::size_t exported = engine.rfind("export default ");
+        if (exported == std::string::npos) throw Refusal{path(engineName) + ": not the built engine"};
+        engine.erase(exported, engine.find(';', exported) - exported + 1);
+        out += InlineScript(engine, path(engineName)) + "\n";
+    }
+    for (const std::string& name : shared) {
+        std::string module = ReadText(path(name));
+        for (std::size_t at = module.find("export "); at != std::string::npos; at = module.find("export ", at)) {
+            if (at == 0 || module[at - 1] == '\n') {
+                module.erase(at, 7);
+            } else {
+                ++at;
+            }
+        }
+        out += InlineScript(module, path(name)) + "\n";
+    }
+    return out + InlineScript(code, path(binding));
+}
+
+// The window's page, or with page "lesson.html" the lesson's.
+std::string OfflineDocument(const std::string& site, const std::string& page) {
+    const auto path = [&site](std::string_view name) { return site + "/" + std::string(name); };
+    const std::string index = path(page);
+    std::string html = ReadText(index);
+    if (page != "index.html" && page != "lesson.html") {
+        throw Refusal{"--page " + page + ": the site's pages are index.html and lesson.html"};
+    }
+    const bool lesson = page == "lesson.html";
     // Nothing to ask for ahead: everything is inside.
     RemoveLines(html, "<link rel=\"modulepreload\"");
     RemoveLines(html, "<link rel=\"preload\"");
@@ -358,21 +415,22 @@ std::string OfflineDocument(const std::string& site) {
     html.erase(notice, html.find('\n', notice) - notice + 1);
     RemoveLines(html, "<script>if (location.protocol === \"file:\")");
 
-    // The base picture is inside the page once: as the picture shown in the
-    // canvas's place, from which the script also takes it.
-    ReplaceOnce(html, "src=\"base.jpg\"", "src=\"data:image/jpeg;base64," + Base64(ReadText(path("base.jpg"))) + "\"",
-                index);
-    std::string engine = ReadText(path("tovalesk-engine.mjs"));
-    ReplaceOnce(engine, "export default createTovaleskEngine;", "", path("tovalesk-engine.mjs"));
-    std::string binding = ReadText(path("tovalesk.js"));
-    ReplaceOnce(binding, "import createTovaleskEngine from \"./tovalesk-engine.mjs\";", "", path("tovalesk.js"));
-    const std::string files = "{\"second.jpg\": \"" + Base64(ReadText(path("second.jpg"))) +
-                              "\", \"tovalesk-engine.wasm\": \"" + Base64(ReadText(path("tovalesk-engine.wasm"))) +
-                              "\"}";
-    ReplaceOnce(html, "<script type=\"module\" src=\"tovalesk.js\"></script>",
+    const std::string engine = lesson ? "tovalesk-lesson-engine.wasm" : "tovalesk-engine.wasm";
+    std::string files = "{\"second.jpg\": \"" + Base64(ReadText(path("second.jpg"))) + "\", \"" + engine +
+                        "\": \"" + Base64(ReadText(path(engine))) + "\"";
+    if (lesson) {
+        files += ", \"base.jpg\": \"" + Base64(ReadText(path("base.jpg"))) + "\"";
+    } else {
+        // The base picture is inside the page once: as the picture shown in
+        // the canvas's place, from which the script also takes it.
+        ReplaceOnce(html, "src=\"base.jpg\"",
+                    "src=\"data:image/jpeg;base64," + Base64(ReadText(path("base.jpg"))) + "\"", index);
+    }
+    files += "}";
+    const std::string binding = lesson ? "lesson.js" : "tovalesk.js";
+    ReplaceOnce(html, "<script type=\"module\" src=\"" + binding + "\"></script>",
                 "<script type=\"application/json\" id=\"TovaleskFiles\">" + files +
-                    "</script>\n<script type=\"module\">\n" + InlineScript(engine, path("tovalesk-engine.mjs")) + "\n" +
-                    InlineScript(binding, path("tovalesk.js")) + "</script>",
+                    "</script>\n<script type=\"module\">\n" + InlineModules(site, binding) + "</script>",
                 index);
     return html;
 }
@@ -394,7 +452,7 @@ int Run(int argc, char** argv) {
         for (std::size_t i = 1; i < arguments.size(); i += 2) {
             const std::string_view name = arguments[i];
             const bool known = name == "--out" || (command == "page" && (name == "--template" || name == "--style")) ||
-                               (command == "offline" && name == "--site");
+                               (command == "offline" && (name == "--site" || name == "--page"));
             if (!known) throw Refusal{std::string(command) + ": \"" + std::string(name) + "\" is not an option of it"};
             if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
                 throw Refusal{std::string(name) + ": wants a path after it"};
@@ -412,7 +470,9 @@ int Run(int argc, char** argv) {
         const FileOutput out = PlanFile(options["--out"]);
         Write(out, command == "layout" ? LayoutDocument()
                    : command == "page" ? PageDocument(options["--template"], options["--style"])
-                                       : OfflineDocument(options["--site"]));
+                                       : OfflineDocument(options["--site"], options.contains("--page")
+                                                                                  ? options["--page"]
+                                                                                  : "index.html"));
     } catch (const Refusal& refusal) {
         std::fprintf(stderr, "tovalesk-export: %s (tovalesk-export --help tells more)\n", refusal.Message.c_str());
         return ExitBadArguments;

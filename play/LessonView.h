@@ -1,0 +1,38 @@
+// What the lesson shows at a position, in words and rectangles, with no
+// toolkit: the window and the page each lay out the same view, so that a
+// class sees the same numbers, sentences and outlines on both.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "LessonRun.h"
+#include "Twips.h"
+
+namespace tovalesk {
+
+// A row of the rectangle table: the number in painting order, the rectangle
+// in twips (left, top, width, height), then the pixels that reached the
+// canvas (x, y, width, height).
+using LessonRow = std::array<std::string, 9>;
+
+struct LessonView {
+    std::string Count;  // the slider's count: "Такт 3 от 22"
+    std::string Mark;   // the finishing tick, the restored picture, an error or the idle hint; often empty
+    std::string Title;  // where the lesson stands, and the mode that ran the tick
+    std::string Before;
+    std::string Test;
+    std::string After;
+    std::vector<LessonRow> Rows;
+    std::vector<PixelRect> Current;  // the tick's rectangles, in painting order
+    std::vector<PixelRect> Earlier;  // the earlier ticks' of the same traversal
+    int Mode = 0;                    // the mode whose arrival map belongs here
+};
+
+LessonView ViewAt(const LessonRun& run, LessonPosition at);
+
+// The mode a schedule chooses first, or 0 where it starts with a tick.
+int FirstMode(const std::vector<Step>& steps);
+
+}  // namespace tovalesk
