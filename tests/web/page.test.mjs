@@ -10,15 +10,15 @@
 // TOVALESK_WEB_ADDRESS (the caption's first part), TOVALESK_OFFLINE (the
 // offline file), TOVALESK_BROWSER (chromium or firefox).
 import assert from "node:assert/strict";
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, join } from "node:path";
 import { after, before, beforeEach, describe, test } from "node:test";
-import { fileURLToPath, pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { pathToFileURL } from "node:url";
 
 import { readPixelFile } from "../support/pixel-file.mjs";
+import { launchBrowser, startServer, stopServers } from "./browser.mjs";
 
 const env = (name) => {
   const value = process.env[name];
@@ -34,21 +34,6 @@ const scratch = mkdtempSync(join(tmpdir(), "tovalesk-web-"));
 let siteUrl;
 let browser;
 let hasher;
-
-// A folder over HTTP on a free port of 127.0.0.1.
-const servers = [];
-function startServer(folder) {
-  return new Promise((resolve, reject) => {
-    const server = spawn("python3", [fileURLToPath(new URL("../../tools/serve-site.py", import.meta.url)), folder, "0"]);
-    servers.push(server);
-    // A server that ends before it says its address says why.
-    let said = "";
-    server.stderr.on("data", (data) => (said += data));
-    server.stdout.once("data", (data) => resolve(String(data).trim()));
-    server.once("error", reject);
-    server.once("exit", (status) => reject(new Error(`the site's server ended (${status}): ${said.trim()}`)));
-  });
-}
 
 // A blank page that hashes pictures the way the page's canvas is sampled.
 const hashInPage = `async (pngs) => {
@@ -183,21 +168,7 @@ function framesOf(samples, frames) {
 
 before(async () => {
   siteUrl = await startServer(env("TOVALESK_SITE"));
-  browser = await puppeteer.launch(
-    browserName === "firefox"
-      ? {
-          browser: "firefox",
-          executablePath: "/usr/bin/firefox-esr",
-          headless: true,
-          // A user's Firefox keeps pages opened as files to their own file.
-          extraPrefsFirefox: { "security.fileuri.strict_origin_policy": true },
-        }
-      : {
-          executablePath: "/usr/bin/chromium",
-          headless: true,
-          args: ["--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu", "--window-size=800,600"],
-        },
-  );
+  browser = await launchBrowser(browserName);
   // Hashing needs a secure context, as 127.0.0.1 is and a blank page is not.
   hasher = await browser.newPage();
   await hasher.goto(new URL("PICTURES.md", siteUrl).href);
@@ -206,7 +177,7 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
-  for (const server of servers) server.kill();
+  stopServers();
   rmSync(scratch, { recursive: true, force: true });
 });
 

@@ -1,0 +1,42 @@
+// What the page tests share: the site over HTTP and a browser to open it in.
+import { spawn } from "node:child_process";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+// A folder over HTTP on a free port of 127.0.0.1.
+const servers = [];
+export function startServer(folder) {
+  return new Promise((resolve, reject) => {
+    const server = spawn("python3", [fileURLToPath(new URL("../../tools/serve-site.py", import.meta.url)), folder, "0"]);
+    servers.push(server);
+    // A server that ends before it says its address says why.
+    let said = "";
+    server.stderr.on("data", (data) => (said += data));
+    server.stdout.once("data", (data) => resolve(String(data).trim()));
+    server.once("error", reject);
+    server.once("exit", (status) => reject(new Error(`the site's server ended (${status}): ${said.trim()}`)));
+  });
+}
+
+export function stopServers() {
+  for (const server of servers.splice(0)) server.kill();
+}
+
+// Debian's Chromium or Firefox ESR, headless.
+export function launchBrowser(browserName) {
+  return puppeteer.launch(
+    browserName === "firefox"
+      ? {
+          browser: "firefox",
+          executablePath: "/usr/bin/firefox-esr",
+          headless: true,
+          // A user's Firefox keeps pages opened as files to their own file.
+          extraPrefsFirefox: { "security.fileuri.strict_origin_policy": true },
+        }
+      : {
+          executablePath: "/usr/bin/chromium",
+          headless: true,
+          args: ["--no-sandbox", "--disable-dev-shm-usage", "--disable-gpu", "--window-size=800,600"],
+        },
+  );
+}

@@ -1,0 +1,345 @@
+// The lesson page in a real browser (Chromium or Firefox ESR, headless): its
+// enlarged canvas against the native frames of tovalesk-render, its words
+// against the trace's numbers, its fit on projector screens, its keys, the
+// class's own pictures, and the offline file.
+//
+// Environment: TOVALESK_SITE (the built site), TOVALESK_RENDER and
+// TOVALESK_TRACE (the native tools), TOVALESK_OFFLINE_LESSON (the offline
+// lesson file), TOVALESK_BROWSER (chromium or firefox).
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import { launchBrowser, startServer, stopServers } from "./browser.mjs";
+
+const env = (name) => {
+  const value = process.env[name];
+  assert.ok(value, `${name} is not set`);
+  return value;
+};
+const browserName = process.env.TOVALESK_BROWSER ?? "chromium";
+const scratch = mkdtempSync(join(tmpdir(), "tovalesk-lesson-web-"));
+
+let siteUrl;
+let browser;
+let pngPage;
+
+before(async () => {
+  siteUrl = await startServer(env("TOVALESK_SITE"));
+  browser = await launchBrowser(browserName);
+  pngPage = await browser.newPage();
+  await pngPage.goto(new URL("PICTURES.md", siteUrl).href);
+});
+
+after(async () => {
+  await browser?.close();
+  stopServers();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+async function openLesson(query, { width = 1280, height = 800, url } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(url ?? new URL(`lesson.html${query}`, siteUrl).href, { waitUntil: "load" });
+  await page.waitForSelector("body[data-ready]");
+  page.errors = errors;
+  return page;
+}
+
+// The canvas as picture pixels: each scale x scale block must be of one
+// colour; the blocks' colours, RGB, row after row, hex-encoded.
+function canvasPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("LessonCanvas");
+    const scale = Number(document.getElementById("Lesson").dataset.scale);
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const width = canvas.width / scale;
+    const height = canvas.height / scale;
+    const out = [];
+    let mixed = 0;
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        const at = (row, column) => ((y * scale + row) * canvas.width + x * scale + column) * 4;
+        const first = at(0, 0);
+        for (let row = 0; row < scale; row++) {
+          for (let column = 0; column < scale; column++) {
+            const here = at(row, column);
+            if (data[here] !== data[first] || data[here + 1] !== data[first + 1] || data[here + 2] !== data[first + 2]) mixed++;
+          }
+        }
+        out.push(data[first], data[first + 1], data[first + 2]);
+      }
+    }
+    return { width, height, scale, mixed, canvasWidth: canvas.width, rgb: out.map((v) => v.toString(16).padStart(2, "0")).join("") };
+  });
+}
+
+// Frame `tick` of the native run of a mode, RGB hex, decoded in the browser.
+const framesCache = new Map();
+async function nativeFrame(mode, tick) {
+  if (!framesCache.has(mode)) {
+    const out = join(scratch, `frames-${mode}`);
+    execFileSync(env("TOVALESK_RENDER"), ["frames", "--mode", String(mode), "--out", out]);
+    framesCache.set(mode, readdirSync(out).filter((name) => name.endsWith(".png")).sort().map((name) => join(out, name)));
+  }
+  // frame-0001 is the canvas after tick 1; tick 0 is the base picture,
+  // which the frames hold only as the last, restored one.
+  const files = framesCache.get(mode);
+  const file = tick === 0 ? files.at(-1) : files[tick - 1];
+  const png = readFileSync(file).toString("base64");
+  return pngPage.evaluate(async (png) => {
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
+      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d", { alpha: false });
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const out = [];
+    for (let i = 0; i < data.length; i += 4) out.push(data[i], data[i + 1], data[i + 2]);
+    return out.map((v) => v.toString(16).padStart(2, "0")).join("");
+  }, png);
+}
+
+function words(page) {
+  return page.evaluate(() => {
+    const text = (id) => document.getElementById(id).textContent;
+    const rows = Array.from(document.querySelectorAll("#Rects tbody tr"))
+      .map((row) => Array.from(row.cells, (cell) => cell.textContent))
+      .filter((cells) => cells.some((cell) => cell !== ""));
+    return { count: text("Count"), mark: text("Mark"), title: text("Title"), before: text("Before"), test: text("Test"), after: text("After"), rows };
+  });
+}
+
+describe("the lesson's canvas", () => {
+  const cases = [
+    [9, 12, 2],
+    [0, 5, 1],
+    [4, 1, 3],
+    [7, 9, 4],
+    [10, 0, 2],
+    [2, 3, 1],
+  ];
+  for (const [mode, tick, scale] of cases) {
+    test(`mode ${mode}, tick ${tick}, factor ${scale}: the native frame enlarged, pixel for pixel`, async () => {
+      const page = await openLesson(`?mode=${mode}&tick=${tick}&scale=${scale}&outlines=off`, { width: 1920, height: 1080 });
+      const shown = await canvasPixels(page);
+      assert.equal(shown.scale, scale);
+      assert.equal(shown.canvasWidth, 274 * scale);
+      assert.equal(shown.mixed, 0, "a picture pixel that is not one block of one colour");
+      assert.ok(shown.rgb === (await nativeFrame(mode, tick)), "the canvas differs from the native frame");
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test("stepping forward and back lands on the canvas that opening at that tick shows", async () => {
+    const page = await openLesson("?mode=6&scale=1&outlines=off");
+    await page.focus("#LessonCanvas");
+    for (let i = 0; i < 7; i++) await page.keyboard.press("ArrowRight");
+    const stepped = await canvasPixels(page);
+    assert.equal((await words(page)).count.split(" ")[1], "7");
+    assert.ok(stepped.rgb === (await nativeFrame(6, 7)));
+    await page.keyboard.press("End");
+    await page.keyboard.press("Home");
+    for (let i = 0; i < 3; i++) await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("ArrowLeft");
+    assert.ok((await canvasPixels(page)).rgb === (await nativeFrame(6, 2)));
+    await page.close();
+  });
+});
+
+describe("the lesson's words", () => {
+  test("the tick, the counters, the test and the rectangles are the trace's numbers in Bulgarian", async () => {
+    const page = await openLesson("?mode=9&tick=12");
+    const shown = await words(page);
+    // The trace's own lines for that tick.
+    const trace = execFileSync(env("TOVALESK_TRACE"), ["click:9", "tick*12"], { encoding: "utf8" }).trim().split("\n");
+    const from = trace.lastIndexOf("tick 12 mode 9");
+    const paints = trace.slice(from + 1).filter((line) => line.startsWith("paint ")).map((line) => line.split(" ").slice(1));
+    const advance = trace.slice(from + 1).find((line) => line.startsWith("advance ")).split(" ");
+    const comma = (text) => (text === "full" ? "цялата" : text.replace(".", ","));
+    assert.deepEqual(shown.rows.map((row) => row.slice(1, 5)), paints.map((paint) => paint.map(comma)));
+    assert.deepEqual(shown.rows.map((row) => row[0]), paints.map((_, i) => String(i + 1)));
+    assert.equal(shown.after, `След такта: RevealWidth = ${advance[1]}, RevealHeight = ${advance[2]}`);
+    assert.equal(shown.title, "Такт 12 от 22 · Диагонал от център");
+    assert.equal(shown.count, "Такт 12 от 22");
+    assert.match(shown.before, /^Преди такта: RevealWidth \(ширина на откритото\) = 1200, RevealHeight \(височина на откритото\) = 875$/);
+    assert.equal(shown.test, "Проверка: RevealWidth 1200 < 4170 / 2 = 2085 (да) или RevealHeight 875 < 3135 / 2 = 1567,5 (да) → да: следващ такт");
+    assert.equal(shown.mark, "");
+    await page.close();
+  });
+
+  test("the finishing tick and the restored picture say which they are", async () => {
+    const page = await openLesson("?mode=9&tick=22");
+    const finishing = await words(page);
+    assert.match(finishing.title, /^Такт 22 от 22: последният · /);
+    assert.match(finishing.mark, /^Последният такт/);
+    await page.focus("#LessonCanvas");
+    await page.keyboard.press("ArrowRight");
+    const restored = await words(page);
+    assert.match(restored.title, /^Обратно: основната картина · /);
+    assert.deepEqual(restored.rows, []);
+    assert.ok((await canvasPixels(page)).rgb === (await nativeFrame(9, 0)));
+    await page.close();
+  });
+});
+
+describe("every projector", () => {
+  for (const [width, height, least] of [[1024, 768, 2], [1280, 800, 2], [1366, 768, 2], [1920, 1080, 3]]) {
+    test(`${width} x ${height}: the whole lesson at factor ${least} or more, nothing moving while it plays`, async () => {
+      const page = await openLesson("?mode=10", { width, height });
+      const boxes = () => page.evaluate(() => {
+        const room = document.documentElement;
+        const box = (id) => JSON.stringify(document.getElementById(id).getBoundingClientRect());
+        return {
+          fits: room.scrollWidth <= room.clientWidth && room.scrollHeight <= room.clientHeight,
+          scale: Number(document.getElementById("Lesson").dataset.scale),
+          boxes: ["LessonCanvas", "Transport", "Numbers", "Side", "Rects", "Mark", "Test", "After"].map(box),
+          fonts: ["Count", "Test", "Title"].map((id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize))
+            .concat(parseFloat(getComputedStyle(document.querySelector("#Rects td")).fontSize)),
+        };
+      });
+      const first = await boxes();
+      assert.ok(first.fits, "the lesson does not fit: a scroll bar");
+      assert.ok(first.scale >= least, `factor ${first.scale}`);
+      if (width === 1920) for (const size of first.fonts) assert.ok(size >= 28, `a font of ${size} px`);
+      // Every tick of the run, the finishing one and the restored picture.
+      await page.focus("#LessonCanvas");
+      for (let tick = 0; tick <= 23; tick++) {
+        const now = await boxes();
+        assert.deepEqual(now.boxes, first.boxes, `something moved at step ${tick}`);
+        await page.keyboard.press("ArrowRight");
+      }
+      await page.close();
+    });
+  }
+});
+
+describe("the keyboard and a screen reader", () => {
+  test("Space and Return on a mode choose it, Space on a check box toggles it, bare Space on the canvas plays", async () => {
+    const page = await openLesson("?mode=3");
+    const state = () => page.evaluate(() => ({
+      focused: document.activeElement.value,
+      checked: document.querySelector('input[name="Mode"]:checked')?.value,
+      title: document.getElementById("Title").textContent,
+      outlines: document.getElementById("Outlines").checked,
+      playing: document.getElementById("Play").getAttribute("aria-pressed"),
+      live: document.getElementById("Numbers").getAttribute("aria-live"),
+    }));
+    assert.equal((await state()).focused, "3", "the focus starts on the chosen mode");
+    assert.equal((await state()).live, "polite");
+    await page.focus('input[name="Mode"][value="5"]');
+    await page.keyboard.press(" ");
+    assert.equal((await state()).checked, "5");
+    assert.equal((await state()).playing, "true");
+    await page.focus('input[name="Mode"][value="8"]');
+    await page.keyboard.press("Enter");
+    assert.equal((await state()).checked, "8");
+    await page.focus("#Outlines");
+    await page.keyboard.press(" ");
+    assert.equal((await state()).outlines, false);
+    await page.focus("#LessonCanvas");
+    await page.keyboard.press(" ");
+    assert.equal((await state()).playing, "false");
+    await page.keyboard.press(" ");
+    assert.equal((await state()).playing, "true");
+    await page.close();
+  });
+});
+
+// Two PNG pictures of one colour each, of the given sizes, made with Python's Pillow.
+function pictures(name, [baseWidth, baseHeight], [secondWidth, secondHeight]) {
+  const base = join(scratch, `${name}-base.png`);
+  const second = join(scratch, `${name}-second.png`);
+  execFileSync("/usr/bin/python3", ["-c", `
+import sys
+from PIL import Image
+Image.new("RGB", (${baseWidth}, ${baseHeight}), (10, 20, 30)).save(sys.argv[1])
+Image.new("RGB", (${secondWidth}, ${secondHeight}), (200, 150, 100)).save(sys.argv[2])
+`, base, second]);
+  return [base, second];
+}
+
+describe("the class's own pictures", () => {
+  // A run covers the picture box, its border of 2 pixels a side included, at
+  // 15 twips a pixel: 274 x 205 pictures run over 4170 x 3135, 37 x 23 over 615 x 405.
+  test("two of an odd size: the run is the trace's over their box in twips, the canvas their pixels", async () => {
+    const page = await openLesson("?mode=1&scale=1&outlines=off");
+    const input = await page.$("#PictureFiles");
+    await input.uploadFile(...pictures("odd", [37, 23], [37, 23]));
+    await page.waitForFunction(() => document.getElementById("LessonCanvas").width === 37);
+    const trace = execFileSync(env("TOVALESK_TRACE"), ["--source", "615x405", "click:1", "run"], { encoding: "utf8" });
+    const ticks = trace.split("\n").filter((line) => line.startsWith("tick ")).length;
+    assert.equal((await words(page)).count, `Такт 0 от ${ticks}`);
+    await page.focus("#LessonCanvas");
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("ArrowRight");
+    const shown = await words(page);
+    const second = trace.split("\n").indexOf("tick 2 mode 1");
+    const paints = trace.split("\n").slice(second + 1).filter((line) => line.startsWith("paint "));
+    assert.deepEqual(shown.rows.map((row) => row.slice(1, 5).join(" ").replaceAll(",", ".").replaceAll("цялата", "full")),
+      paints.slice(0, shown.rows.length).map((line) => line.slice(6)));
+    // Every canvas pixel is the base's colour or, inside a painted rectangle, the second's.
+    const pixels = await canvasPixels(page);
+    const painted = new Set();
+    for (const row of shown.rows) {
+      const [x, y, w, h] = row.slice(5).map(Number);
+      for (let j = y; j < y + h; j++) for (let i = x; i < x + w; i++) painted.add(j * 37 + i);
+    }
+    assert.ok(painted.size > 0);
+    for (let i = 0; i < 37 * 23; i++) {
+      const colour = pixels.rgb.slice(i * 6, i * 6 + 6);
+      if (painted.has(i)) assert.equal(colour, "c89664", `pixel ${i}`);
+      else assert.ok(colour === "0a141e" || colour === "c89664", `pixel ${i}: ${colour}`);
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test("different sizes, a file that is not a picture, one too large: a message, the pictures kept", async () => {
+    const page = await openLesson("?mode=1&scale=1&outlines=off");
+    const before = await canvasPixels(page);
+    const notPicture = join(scratch, "notes.png");
+    writeFileSync(notPicture, "not a picture");
+    const cases = [
+      [pictures("sizes", [37, 23], [38, 23]), /различен размер: основната е 37 × 23, втората 38 × 23/],
+      [[notPicture, pictures("one", [5, 5], [5, 5])[1]], /notes\.png не е картина/],
+      [pictures("large", [4097, 2], [4097, 2]), /4097 × 2 пиксела: най-много 4096 × 4096/],
+      [[pictures("single", [5, 5], [5, 5])[0]], /точно две картини/],
+    ];
+    const input = await page.$("#PictureFiles");
+    for (const [files, message] of cases) {
+      await page.evaluate(() => { document.getElementById("PictureError").hidden = true; });
+      await input.uploadFile(...files);
+      await page.waitForFunction(() => !document.getElementById("PictureError").hidden);
+      const line = await page.$eval("#PictureError", (element) => element.textContent);
+      assert.match(line, message);
+      assert.match(line, /Остават картините досега\.$/);
+      assert.ok((await canvasPixels(page)).rgb === before.rgb, "the pictures were not kept");
+    }
+    await page.close();
+  });
+});
+
+describe("the offline lesson file", () => {
+  test("opened as a file it runs, asking for nothing but itself", async () => {
+    const url = pathToFileURL(env("TOVALESK_OFFLINE_LESSON")).href;
+    const page = await browser.newPage();
+    const requests = [];
+    page.on("request", (request) => requests.push(request.url()));
+    await page.goto(`${url}?mode=5&tick=4&scale=1&outlines=off`, { waitUntil: "load" });
+    await page.waitForSelector("body[data-ready]");
+    assert.ok((await canvasPixels(page)).rgb === (await nativeFrame(5, 4)));
+    assert.equal(await page.$("#FileNotice"), null);
+    const elsewhere = requests.filter((address) => !/^(data|blob):/.test(address) && !address.startsWith(url));
+    assert.deepEqual(elsewhere, []);
+    await page.close();
+  });
+});
