@@ -76,6 +76,7 @@ inline constexpr std::string_view OwnPictures = "Свои картини…";
 inline constexpr std::string_view OwnPicturesHint =
     "Изберете две картини с еднакъв размер, JPEG или PNG: първо основната, после втората. Може и да ги пуснете "
     "върху платното.";
+inline constexpr std::string_view PictureFilter = "Картини (*.jpg *.jpeg *.png)";
 inline constexpr std::string_view NotTwoPictures = "Изберете точно две картини: основната и втората.";
 inline constexpr std::string_view NotAPicture = "%1 не е картина (JPEG или PNG), която може да се прочете.";
 inline constexpr std::string_view DifferentSizes =

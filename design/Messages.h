@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "RuntimeError.h"
 
@@ -38,14 +39,21 @@ inline constexpr std::string_view TimerKeepsRunningReason = "таймерът н
 // A test build's Form_Load fails on purpose with this reason.
 inline constexpr std::string_view FormLoadFaultReason = "грешка, внесена нарочно в тестова компилация";
 
-// A text with %1, %2 ... filled in, each once.
+// A text with %1, %2 ... filled in, each once, in one pass: a value that
+// holds "%2" itself stays as it is.
 inline std::string Filled(std::string_view text, std::initializer_list<std::string_view> values) {
-    std::string out(text);
-    char number = '1';
-    for (const std::string_view value : values) {
-        const std::string mark{'%', number++};
-        const auto at = out.find(mark);
-        if (at != std::string::npos) out.replace(at, mark.size(), value);
+    std::string out;
+    std::vector<bool> used(values.size(), false);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t index =
+            text[at] == '%' && at + 1 < text.size() ? std::size_t(text[at + 1] - '1') : values.size();
+        if (index < values.size() && !used[index]) {
+            used[index] = true;
+            out += values.begin()[index];
+            ++at;
+        } else {
+            out += text[at];
+        }
     }
     return out;
 }

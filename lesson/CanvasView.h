@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -36,8 +37,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // Files dropped on the canvas, in the order given.
+    void FilesDropped(const QStringList& paths);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QRect Enlarged(const PixelRect& rect) const;

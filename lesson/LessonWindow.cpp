@@ -2,6 +2,13 @@
 #include "LessonWindow.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +28,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Arguments.h"
 #include "Arrival.h"
 #include "CanvasView.h"
+#include "DesignFont.h"
 #include "Layout.h"
 #include "LessonTexts.h"
 #include "LessonView.h"
@@ -35,13 +44,12 @@ QString Text(std::string_view text) { return QString::fromUtf8(text); }
 
 // The arrival map of a mode as a layer: reached pixels in their tick's
 // colour, the rest transparent.
-QImage ArrivalLayer(int mode) {
-    const PixelImage& base = BasePicture();
-    const ArrivalTimes arrival = ArrivalTicks(mode, base.Width, base.Height);
-    QImage layer(base.Width, base.Height, QImage::Format_ARGB32);
+QImage ArrivalLayer(int mode, int width, int height) {
+    const ArrivalTimes arrival = ArrivalTicks(mode, width, height);
+    QImage layer(width, height, QImage::Format_ARGB32);
     layer.fill(Qt::transparent);
-    for (int y = 0; y < base.Height; ++y) {
-        for (int x = 0; x < base.Width; ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             const int tick = arrival.At(x, y);
             if (tick == 0) continue;
             const Rgb colour = ArrivalColour(tick, arrival.LastTick);
@@ -62,7 +70,8 @@ QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name,
 
 }  // namespace
 
-LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent) {
+LessonWindow::LessonWindow(QWidget* parent)
+    : QWidget(parent), base_(BasePicture()), second_(SecondPicture()) {
     setWindowTitle(Text(lesson::WindowTitle));
     connect(&timer_, &StepTimer::Tick, this, [this] {
         if (position_ == run_->Last()) {
@@ -134,7 +143,7 @@ void LessonWindow::BuildInterface() {
         if (tick != position_.Tick) GoTo({tick, false});
     });
     tickLabel_ = new QLabel(this);
-    tickLabel_->setMinimumWidth(fontMetrics().horizontalAdvance(Text(lesson::TickOf).arg(888).arg(888)) + 8);
+    tickLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* transport = new QHBoxLayout;
     for (QWidget* widget : {static_cast<QWidget*>(first), static_cast<QWidget*>(back), static_cast<QWidget*>(play_),
                             static_cast<QWidget*>(forward), static_cast<QWidget*>(last)}) {
@@ -143,14 +152,11 @@ void LessonWindow::BuildInterface() {
     transport->addWidget(slider_, 1);
     transport->addWidget(tickLabel_);
 
-    // The finishing tick and the restored picture are marked above the numbers.
+    // The finishing tick and the restored picture are marked beside the canvas.
     mark_ = new QLabel(this);
     mark_->setStyleSheet(QStringLiteral("QLabel { background: #ffe000; color: black; padding: 3px 6px; }"));
-    mark_->setWordWrap(true);
+    mark_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     title_ = new QLabel(this);
-    QFont titleFont = title_->font();
-    titleFont.setBold(true);
-    title_->setFont(titleFont);
     before_ = new QLabel(this);
     test_ = new QLabel(this);
     after_ = new QLabel(this);
@@ -159,8 +165,10 @@ void LessonWindow::BuildInterface() {
     before_->setObjectName(QStringLiteral("Before"));
     test_->setObjectName(QStringLiteral("Test"));
     after_->setObjectName(QStringLiteral("After"));
+    tickLabel_->setObjectName(QStringLiteral("Count"));
     for (QLabel* label : {title_, before_, test_, after_, mark_}) {
         label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setAccessibleDescription(Text(lesson::Numbers));
     }
@@ -172,59 +180,59 @@ void LessonWindow::BuildInterface() {
     rects_->verticalHeader()->setVisible(false);
     rects_->setCornerButtonEnabled(false);
     rects_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rects_->setSelectionMode(QAbstractItemView::NoSelection);
-    rects_->setFocusPolicy(Qt::NoFocus);
-    rects_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Reachable from the keyboard, so that a screen reader reads it row by row.
+    rects_->setSelectionMode(QAbstractItemView::SingleSelection);
+    rects_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rects_->setFocusPolicy(Qt::StrongFocus);
+    rects_->setTabKeyNavigation(false);
+    rects_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rects_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     rects_->horizontalHeader()->setStretchLastSection(false);
     rects_->setAccessibleName(Text(lesson::RectTable));
     rects_->setObjectName(QStringLiteral("Rects"));
     rects_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rects_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Room for four rows, a tick's most, and for every column at its
-    // header's width, which the numbers under it do not pass.
-    const int rowHeight = rects_->verticalHeader()->defaultSectionSize();
-    rects_->setFixedHeight(rects_->horizontalHeader()->sizeHint().height() + 4 * rowHeight + 2 * rects_->frameWidth());
-    // The widest row a tick can have, measured once and taken away again.
-    rects_->setRowCount(1);
-    const QString width = QString::number(DesignPictureSize().Width);
-    const QString height = QString::number(DesignPictureSize().Height);
-    const QStringList widest{QStringLiteral("4"),
-                             QStringLiteral("-1567,5"),
-                             QStringLiteral("-1567,5"),
-                             Text(lesson::FullExtent),
-                             Text(lesson::FullExtent),
-                             width,
-                             height,
-                             width,
-                             height};
-    for (int column = 0; column < widest.size(); ++column)
-        rects_->setItem(0, column, new QTableWidgetItem(widest[column]));
-    rects_->resizeColumnsToContents();
-    rects_->setMinimumWidth(rects_->horizontalHeader()->length() + 2 * rects_->frameWidth());
-    rects_->setRowCount(0);
+
+    ownPictures_ = new QPushButton(Text(lesson::OwnPictures), this);
+    ownPictures_->setToolTip(Text(lesson::OwnPicturesHint));
+    ownPictures_->setObjectName(QStringLiteral("OwnPictures"));
+    connect(ownPictures_, &QPushButton::clicked, this, &LessonWindow::AskForPictures);
+    connect(view_, &CanvasView::FilesDropped, this, [this](const QStringList& paths) { ShowProblem(TakePictures(paths)); });
+
+    // The canvas, the transport and the numbers on the left; the modes, the
+    // layers and the mark on the right; the rectangles under the mark, or
+    // under everything where the window is narrow. Every part keeps its size
+    // while a run plays, so nothing moves.
+    auto* stage = new QVBoxLayout;
+    stage->setSpacing(2);
+    stage->addWidget(view_, 0, Qt::AlignHCenter);
+    stage->addSpacing(4);
+    stage->addLayout(transport);
+    for (QLabel* label : {title_, before_, test_, after_}) stage->addWidget(label);
+    stage->addStretch(1);
 
     auto* side = new QVBoxLayout;
+    side->setSpacing(4);
     side->addWidget(modeBox);
     side->addWidget(outlines_);
     side->addWidget(arrival_);
     side->addWidget(speedLabel);
-    side->addWidget(speed_);
-    side->addWidget(rects_);
+    side->addWidget(speed_, 0, Qt::AlignLeft);
+    side->addWidget(ownPictures_, 0, Qt::AlignLeft);
+    side->addWidget(mark_, 0, Qt::AlignLeft);
     side->addStretch(1);
 
-    // The modes, the layers and the rectangles beside the canvas and the
-    // numbers, so that the window stays low enough for a projector's screen.
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(view_, 0, 0);
-    grid->addLayout(transport, 1, 0);
-    grid->addWidget(mark_, 2, 0);
-    grid->addWidget(title_, 3, 0);
-    grid->addWidget(before_, 4, 0);
-    grid->addWidget(test_, 5, 0);
-    grid->addWidget(after_, 6, 0);
-    grid->addLayout(side, 0, 1, 7, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(0, 1);
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(6, 6, 6, 6);
+    grid_->setHorizontalSpacing(16);
+    grid_->setVerticalSpacing(6);
+    grid_->addLayout(stage, 0, 0, 2, 1);
+    grid_->addLayout(side, 0, 1);
+    grid_->addWidget(rects_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    for (QWidget* widget : {static_cast<QWidget*>(slider_), static_cast<QWidget*>(speed_)}) {
+        widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    Arrange(1, false);
 
     // The keys of the transport: bare where the focused control has no use
     // for them (the canvas, the numbers), and with Ctrl wherever the focus
@@ -277,7 +285,7 @@ void LessonWindow::ChooseMode(int mode) { SetSchedule(RunOfMode(mode)); }
 
 void LessonWindow::SetSchedule(const std::vector<Step>& steps) {
     timer_.SetEnabled(false);
-    run_ = std::make_unique<LessonRun>(steps, BasePicture(), SecondPicture());
+    run_ = std::make_unique<LessonRun>(steps, base_, second_);
     if (!steps.empty() && steps.front().What == Step::Kind::Click) {
         if (QAbstractButton* button = modes_->button(steps.front().Button)) {
             checkingMode_ = true;
@@ -302,10 +310,112 @@ void LessonWindow::GoTo(LessonPosition position) {
 }
 
 void LessonWindow::SetScale(int scale) {
+    Arrange(scale, tableBelow_);
+    resize(sizeHint());
+}
+
+// Sizes in the screen's own pixels, whatever Qt's scale factor: the words a
+// class reads grow with the picture's factor, from 16 pixels up (28 at three
+// times, the factor a 1920 x 1080 projector takes).
+void LessonWindow::Arrange(int scale, bool tableBelow) {
+    scale = std::clamp(scale, 1, LargestLessonScale);
+    scale_ = scale;
+    tableBelow_ = tableBelow;
+    const double ratio = std::max(1.0, devicePixelRatioF());
+    const double enlarged = scale * ratio;  // screen pixels to a picture pixel
+    const auto logical = [ratio](double screenPixels) { return std::max(1, int(std::lround(screenPixels / ratio))); };
+    const int readPixels = logical(enlarged <= 2 ? 16 : 9 * enlarged + 1);
+    const int controlPixels = logical(std::max(16.0, 5.5 * enlarged));
+
+    // The design's face (Times New Roman or its metric twin), narrow enough
+    // for a line of numbers to fit beside the picture.
+    QFont control = DesignFont();
+    control.setPixelSize(controlPixels);
+    setFont(control);
+    QFont read = control;
+    read.setPixelSize(readPixels);
+    for (QWidget* widget : {static_cast<QWidget*>(tickLabel_), static_cast<QWidget*>(before_),
+                            static_cast<QWidget*>(test_), static_cast<QWidget*>(after_),
+                            static_cast<QWidget*>(mark_), static_cast<QWidget*>(rects_)}) {
+        widget->setFont(read);
+    }
+    QFont bold = read;
+    bold.setBold(true);
+    title_->setFont(bold);
+    view_->setFont(bold);
+
+    // The canvas, exactly at this factor; the numbers as wide as it, or as
+    // a readable line where the picture is small.
+    const QSize picture = canvas_.isNull() ? QSize(DesignPictureSize().Width, DesignPictureSize().Height)
+                                           : canvas_.size();
     view_->SetPreferredScale(scale);
-    // Exactly the room the layout asks for: the canvas then fits at this
-    // factor and no larger one. (adjustSize would cap it at part of the screen.)
+    view_->setFixedSize(picture * scale);
+    const QFontMetrics metrics(read);
+    const int line = metrics.lineSpacing();
+    const int width = std::max(picture.width() * scale, logical(480));
+    // Room for the longest text of each line: nothing grows while a run plays.
+    title_->setFixedSize(width, QFontMetrics(bold).lineSpacing());
+    before_->setFixedSize(width, 2 * line);
+    test_->setFixedSize(width, 2 * line);
+    after_->setFixedSize(width, line);
+    tickLabel_->setFixedWidth(metrics.horizontalAdvance(Text(lesson::TickOf).arg(8888).arg(8888)) + 4);
+    mark_->setFixedSize(metrics.horizontalAdvance(QLatin1Char('n')) * 36 + 12, 3 * line + 12);
+    const QSize icon(logical(std::max(24.0, 9 * enlarged)), logical(std::max(24.0, 9 * enlarged)));
+    for (QToolButton* button : findChildren<QToolButton*>()) button->setIconSize(icon);
+    slider_->setFixedWidth(std::max(logical(80), width - 5 * (icon.width() + logical(10)) -
+                                                     tickLabel_->width() - 6 * logical(6)));
+
+    // The table: each column as wide as its widest value or header line, so
+    // that no number changes its width; four rows, a tick's most.
+    QFont header = read;
+    header.setPixelSize(std::max(1, readPixels * 3 / 5));
+    rects_->horizontalHeader()->setFont(header);
+    const QFontMetrics headerMetrics(header);
+    const QStringList widest{QStringLiteral("8"),       QStringLiteral("-88888,5"), QStringLiteral("-88888,5"),
+                             QStringLiteral("88888"),    QStringLiteral("88888"),    QStringLiteral("8888"),
+                             QStringLiteral("8888"),     QStringLiteral("8888"),     QStringLiteral("8888")};
+    int tableWidth = 2 * rects_->frameWidth();
+    for (int column = 0; column < rects_->columnCount(); ++column) {
+        int columnWidth = metrics.horizontalAdvance(widest[column]);
+        if (column == 3 || column == 4) {
+            columnWidth = std::max(columnWidth, metrics.horizontalAdvance(Text(lesson::FullExtent)));
+        }
+        for (const QString& headerLine : Text(lesson::RectColumns[column]).split(QLatin1Char('\n'))) {
+            columnWidth = std::max(columnWidth, headerMetrics.horizontalAdvance(headerLine));
+        }
+        columnWidth += metrics.averageCharWidth() + 6;
+        rects_->setColumnWidth(column, columnWidth);
+        tableWidth += columnWidth;
+    }
+    const int rowHeight = line + 6;
+    rects_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    rects_->horizontalHeader()->setFixedHeight(2 * headerMetrics.lineSpacing() + 6);
+    rects_->setFixedSize(tableWidth, rects_->horizontalHeader()->height() + 4 * rowHeight + 2 * rects_->frameWidth());
+
+    grid_->removeWidget(rects_);
+    if (tableBelow) {
+        grid_->addWidget(rects_, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    } else {
+        grid_->addWidget(rects_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    }
+    layout()->invalidate();
     layout()->activate();
+}
+
+// The largest factor, with the table beside or below, at which the whole
+// window fits `room`; factor 1 with the table below where none does.
+void LessonWindow::FitTo(const QSize& room) {
+    for (int scale = LargestLessonScale; scale >= 1; --scale) {
+        for (const bool below : {false, true}) {
+            Arrange(scale, below);
+            const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+            if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+                resize(wanted);
+                return;
+            }
+        }
+    }
+    Arrange(1, true);
     resize(sizeHint());
 }
 
@@ -324,7 +434,7 @@ void LessonWindow::SetArrivalShown(bool on) {
 void LessonWindow::ShowArrival(int mode) {
     arrivalShownFor_ = mode;
     if (arrival_->isChecked() && mode != arrivalMode_) {
-        view_->SetArrival(ArrivalLayer(mode));
+        view_->SetArrival(ArrivalLayer(mode, base_.Width, base_.Height));
         arrivalMode_ = mode;
     }
 }
@@ -374,12 +484,70 @@ void LessonWindow::Show() {
 }
 
 void LessonWindow::ShowNumbers(const LessonView& view) {
-    mark_->setText(Text(view.Mark));
-    title_->setText(Text(view.Title));
-    before_->setText(Text(view.Before));
-    test_->setText(Text(view.Test));
-    after_->setText(Text(view.After));
-    mark_->setVisible(!view.Mark.empty());
+    // Each line that changed is announced once, as its new name.
+    const auto show = [](QLabel* label, const std::string& text) {
+        const QString shown = Text(text);
+        if (label->text() == shown) return;
+        label->setText(shown);
+        QAccessibleEvent changed(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    };
+    show(mark_, view.Mark);
+    show(title_, view.Title);
+    show(before_, view.Before);
+    show(test_, view.Test);
+    show(after_, view.After);
+    // The mark keeps its room when it has nothing to say.
+    mark_->setStyleSheet(view.Mark.empty() ? QStringLiteral("QLabel { padding: 3px 6px; }")
+                                           : QStringLiteral("QLabel { background: #ffe000; color: black; "
+                                                            "padding: 3px 6px; }"));
+}
+
+std::optional<QString> LessonWindow::TakePictures(const QStringList& paths) {
+    if (const auto problem = PictureCountProblem(std::size_t(paths.size()))) return Text(*problem);
+    QImage images[2];
+    PictureFacts facts[2];
+    for (int i = 0; i < 2; ++i) {
+        facts[i].Name = QFileInfo(paths[i]).fileName().toStdString();
+        QImageReader reader(paths[i]);
+        const QByteArray format = reader.format();
+        if (format != "jpeg" && format != "png") continue;
+        const QSize size = reader.size();
+        facts[i].Width = size.width();
+        facts[i].Height = size.height();
+        // Too large a picture is refused before it is decoded.
+        if (size.width() > lesson::LargestPictureSide || size.height() > lesson::LargestPictureSide) {
+            facts[i].Read = true;
+            continue;
+        }
+        images[i] = reader.read();
+        facts[i].Read = !images[i].isNull();
+        if (facts[i].Read) {
+            facts[i].Width = images[i].width();
+            facts[i].Height = images[i].height();
+        }
+    }
+    if (const auto problem = PicturesProblem(facts[0], facts[1])) return Text(*problem);
+    base_ = ToPixels(images[0]);
+    second_ = ToPixels(images[1]);
+    arrivalMode_ = -1;
+    canvas_ = QImage();
+    SetSchedule(run_->Steps());
+    Arrange(scale_, tableBelow_);
+    if (isVisible() && screen()) {
+        FitTo(screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+    }
+    return std::nullopt;
+}
+
+void LessonWindow::AskForPictures() {
+    const QStringList paths = QFileDialog::getOpenFileNames(this, Text(lesson::OwnPicturesHint), QString(),
+                                                            Text(lesson::PictureFilter));
+    if (!paths.isEmpty()) ShowProblem(TakePictures(paths));
+}
+
+void LessonWindow::ShowProblem(const std::optional<QString>& problem) {
+    if (problem) QMessageBox::warning(this, Text(lesson::WindowTitle), *problem);
 }
 
 void LessonWindow::ShowRects(const std::vector<LessonRow>& rows) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Layout.h"
@@ -17,7 +19,9 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QPushButton;
 class QSlider;
 class QTableWidget;
 class QToolButton;
@@ -38,7 +42,19 @@ public:
     // Any schedule of clicks and ticks, at tick 0.
     void SetSchedule(const std::vector<Step>& steps);
     void GoTo(LessonPosition position);
+    // The canvas at `scale`, the window laid out around it.
     void SetScale(int scale);
+    // Every size for a factor: the canvas, the words (which grow with it),
+    // the table beside the modes or below everything.
+    void Arrange(int scale, bool tableBelow);
+    // The largest factor at which the whole window fits `room`.
+    void FitTo(const QSize& room);
+    int Scale() const { return scale_; }
+    bool TableBelow() const { return tableBelow_; }
+    // The class's own pictures, the base and then the second, from files:
+    // what is wrong with them in one sentence, with the pictures so far
+    // kept; nothing when the lesson now runs on them.
+    std::optional<QString> TakePictures(const QStringList& paths);
     void SetOutlines(bool on);
     void SetArrivalShown(bool on);
     // 0 to 3: 1, 2, 4 and 10 times the real interval; a lesson starts at 4.
@@ -67,11 +83,15 @@ protected:
 
 private:
     void BuildInterface();
+    void AskForPictures();
+    void ShowProblem(const std::optional<QString>& problem);
     void Show();
     void ShowArrival(int mode);
     void ShowNumbers(const LessonView& view);
     void ShowRects(const std::vector<LessonRow>& rows);
 
+    PixelImage base_;
+    PixelImage second_;
     std::unique_ptr<LessonRun> run_;
     LessonPosition position_;
     QImage canvas_;
@@ -79,6 +99,8 @@ private:
     int arrivalMode_ = -1;     // the mode whose arrival map the canvas holds
     int arrivalShownFor_ = 0;  // the mode whose arrival map belongs to the position
     bool checkingMode_ = false;  // the window checks a mode's button itself
+    int scale_ = 1;
+    bool tableBelow_ = false;
 
     CanvasView* view_ = nullptr;
     QButtonGroup* modes_ = nullptr;
@@ -94,6 +116,8 @@ private:
     QLabel* test_ = nullptr;
     QLabel* after_ = nullptr;
     QTableWidget* rects_ = nullptr;
+    QPushButton* ownPictures_ = nullptr;
+    QGridLayout* grid_ = nullptr;
 };
 
 }  // namespace tovalesk

@@ -25,7 +25,8 @@ using namespace tovalesk;
 
 // %1 the last option button, %2 the largest scale.
 constexpr const char* HelpTemplate = R"(usage: tovalesk-lesson [--mode N | STEP...] [--tick K] [--scale S]
-                       [--outlines on|off] [--grab FILE.png]
+                       [--outlines on|off] [--base FILE --second FILE]
+                       [--grab FILE.png]
 
 The lesson window: one traversal slowed, stepped and explained. Choose a mode
 in the window, or give one here; STEPs are as for tovalesk-trace (click:N,
@@ -35,16 +36,19 @@ options:
   --mode N             option button N (0 to %1) from the start: click:N run
   --tick K             open at tick K, from 0 to the run's last tick
   --scale S            the canvas enlarged S times, 1 to %2 (default: the
-                       largest that fits the screen comfortably)
+                       largest at which the whole window fits the screen)
   --outlines on|off    outline the tick's rectangles (default on)
+  --base FILE --second FILE
+                       the class's own pictures, JPEG or PNG, of one size
+                       (at most 4096 x 4096), in place of the photographs
   --grab FILE.png      draw the window in that state into FILE.png without
                        showing it, and end
   -h, --help           this text
 
 keys: Space plays and pauses, the arrows step a tick, Home and End jump.
 
-exit status: 0 done; 2 bad arguments, or the picture could not be written (one
-line on standard error says why).
+exit status: 0 done; 2 bad arguments, pictures that cannot be used, or the
+picture could not be written (one line on standard error says why).
 )";
 
 std::string Help() { return QString::fromUtf8(HelpTemplate).arg(ModeCount - 1).arg(LargestLessonScale).toStdString(); }
@@ -54,18 +58,10 @@ int Refuse(const std::string& why) {
     return ExitBadArguments;
 }
 
-// The largest factor at which the whole window, with room for its frame,
-// fits the screen's free area.
-int ComfortableScale(LessonWindow& window, const QScreen* screen) {
-    if (!screen) return 2;
-    const QSize room = screen->availableGeometry().size() - QSize(40, 60);
-    for (int scale = LargestLessonScale; scale > 1; --scale) {
-        window.View()->SetPreferredScale(scale);
-        if (window.layout()) window.layout()->activate();
-        const QSize wanted = window.sizeHint();
-        if (wanted.width() <= room.width() && wanted.height() <= room.height()) return scale;
-    }
-    return 1;
+// The screen's free area less the room a window manager's frame takes.
+QSize Room(const QScreen* screen) {
+    if (!screen) return {1024, 768};
+    return screen->availableGeometry().size() - QSize(16, 48);
 }
 
 int Run(int argc, char** argv) {
@@ -102,6 +98,14 @@ int Run(int argc, char** argv) {
     const auto app = StartQtProgram(qtArgc, argv, program);
 
     LessonWindow window;
+    if (!options.Base.empty()) {
+        const auto problem = window.TakePictures(
+            {QString::fromStdString(options.Base), QString::fromStdString(options.Second)});
+        if (problem) {
+            std::fprintf(stderr, "tovalesk-lesson: %s\n", problem->toUtf8().constData());
+            return ExitBadArguments;
+        }
+    }
     window.SetSchedule(options.Steps);
     if (options.Tick) {
         if (*options.Tick > window.Run().LastTick()) {
@@ -111,8 +115,11 @@ int Run(int argc, char** argv) {
         window.GoTo({int(*options.Tick), false});
     }
     window.SetOutlines(options.Outlines);
-    const int scale = options.Scale.value_or(ComfortableScale(window, QGuiApplication::primaryScreen()));
-    window.SetScale(scale);
+    if (options.Scale) {
+        window.SetScale(*options.Scale);
+    } else {
+        window.FitTo(Room(QGuiApplication::primaryScreen()));
+    }
 
     if (!options.Grab.empty()) {
         // Laid out and polished as if shown, but never on a screen.

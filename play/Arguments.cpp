@@ -199,7 +199,8 @@ Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const bool isOption = argument == "--mode" || argument == "--tick" || argument == "--scale" ||
-                              argument == "--outlines" || argument == "--grab";
+                              argument == "--outlines" || argument == "--grab" || argument == "--base" ||
+                              argument == "--second";
         if (isOption && i + 1 == arguments.size()) return std::string(argument) + ": wants a value after it";
         if (argument == "--mode") {
             const Parsed<int> mode = ParseMode(arguments[++i]);
@@ -222,6 +223,9 @@ Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& 
         } else if (argument == "--grab") {
             if (arguments[i + 1].empty()) return std::string("--grab: the path is empty");
             options.Grab = arguments[++i];
+        } else if (argument == "--base" || argument == "--second") {
+            if (arguments[i + 1].empty()) return std::string(argument) + ": the path is empty";
+            (argument == "--base" ? options.Base : options.Second) = arguments[++i];
         } else {
             const Parsed<Step> step = ParseStepArgument(argument);
             if (const std::string* error = ErrorOf(step)) return *error;
@@ -229,6 +233,7 @@ Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& 
         }
     }
     if (options.Mode && !options.Steps.empty()) return std::string("wants either --mode N or steps, not both");
+    if (options.Base.empty() != options.Second.empty()) return std::string("wants both --base FILE and --second FILE");
     if (options.Mode) options.Steps = RunOfMode(*options.Mode);
     return options;
 }

@@ -77,6 +77,8 @@ struct LessonOptions {
     std::optional<int> Scale;  // 1 to LargestLessonScale
     bool Outlines = true;
     std::string Grab;  // a PNG file to draw the window into, without showing it
+    std::string Base;  // the class's own pictures, both or neither
+    std::string Second;
 };
 // tovalesk-lesson's arguments, the program's name left out.
 Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& arguments);

@@ -8,8 +8,12 @@
 namespace tovalesk {
 namespace {
 
-PixelImage Decode(const QString& path) {
-    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+PixelImage Decode(const QString& path) { return ToPixels(QImage(path)); }
+
+}  // namespace
+
+PixelImage ToPixels(const QImage& decoded) {
+    const QImage image = decoded.convertToFormat(QImage::Format_RGB32);
     PixelImage picture{image.width(), image.height(), {}};
     picture.Pixels.reserve(std::size_t(image.width()) * std::size_t(image.height()));
     for (int y = 0; y < image.height(); ++y) {
@@ -18,8 +22,6 @@ PixelImage Decode(const QString& path) {
     }
     return picture;
 }
-
-}  // namespace
 
 const PixelImage& BasePicture() {
     static const PixelImage picture = Decode(QStringLiteral(":/tovalesk/base.jpg"));

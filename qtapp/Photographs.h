@@ -13,5 +13,7 @@ const PixelImage& BasePicture();
 const PixelImage& SecondPicture();
 
 QImage ToImage(const PixelImage& picture);
+// A decoded picture as plain pixels, 32 bits each.
+PixelImage ToPixels(const QImage& image);
 
 }  // namespace tovalesk

@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -130,6 +131,21 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* LessonArrival(int mode) {
     return arrival.data();
 }
 
+// What keeps two pictures from the lesson, in words; empty where they suit.
+EMSCRIPTEN_KEEPALIVE const char* LessonPicturesProblem(const char* baseName, int baseRead, int baseWidth,
+                                                       int baseHeight, const char* secondName, int secondRead,
+                                                       int secondWidth, int secondHeight) {
+    text = PicturesProblem({baseName, baseRead != 0, baseWidth, baseHeight},
+                           {secondName, secondRead != 0, secondWidth, secondHeight})
+               .value_or("");
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* LessonPictureCountProblem(int count) {
+    text = PictureCountProblem(std::size_t(std::max(count, 0))).value_or("");
+    return text.c_str();
+}
+
 // The page's fixed words, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     std::vector<std::string_view> modes;
@@ -148,10 +164,7 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
            Quoted(lesson::RectTable) + ",\"numbers\":" + Quoted(lesson::Numbers) + ",\"columns\":" +
            List(lesson::RectColumns, Quoted) + ",\"largestScale\":" + std::to_string(LargestLessonScale) +
            ",\"ownPictures\":" + Quoted(lesson::OwnPictures) + ",\"ownPicturesHint\":" +
-           Quoted(lesson::OwnPicturesHint) + ",\"notTwoPictures\":" + Quoted(lesson::NotTwoPictures) +
-           ",\"notAPicture\":" + Quoted(lesson::NotAPicture) + ",\"differentSizes\":" +
-           Quoted(lesson::DifferentSizes) + ",\"tooLarge\":" + Quoted(lesson::TooLarge) + ",\"picturesKept\":" +
-           Quoted(lesson::PicturesKept) + ",\"largestSide\":" + std::to_string(lesson::LargestPictureSide) + "}";
+           Quoted(lesson::OwnPicturesHint) + "}";
     return text.c_str();
 }
 }

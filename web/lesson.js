@@ -335,8 +335,16 @@ function listen() {
   });
 }
 
-function fill(text, ...values) {
-  return values.reduce((out, value, i) => out.replace(`%${i + 1}`, String(value)), text);
+// What keeps pictures from the lesson, in the library's words; "" where they suit.
+function picturesProblem(base, second) {
+  const names = [base.name, second.name].map((name) => engine.stringToNewUTF8(name));
+  try {
+    return engine.UTF8ToString(engine._LessonPicturesProblem(
+      names[0], base.bitmap ? 1 : 0, base.bitmap?.width ?? 0, base.bitmap?.height ?? 0,
+      names[1], second.bitmap ? 1 : 0, second.bitmap?.width ?? 0, second.bitmap?.height ?? 0));
+  } finally {
+    names.forEach((name) => engine._free(name));
+  }
 }
 
 // The class's own pictures: two of one size, first the base, then the
@@ -344,31 +352,24 @@ function fill(text, ...values) {
 // wrong is said in one line, and the pictures shown so far stay.
 async function takePictures(files) {
   const error = $("PictureError");
-  const refuse = (text) => {
-    error.textContent = text + texts.picturesKept;
-    error.hidden = false;
+  const say = (text) => {
+    error.textContent = text;
+    error.hidden = text === "";
+    return text === "";
   };
-  if (files.length !== 2) return refuse(texts.notTwoPictures);
-  const bitmaps = [];
+  if (!say(engine.UTF8ToString(engine._LessonPictureCountProblem(files.length)))) return;
+  const decoded = [];
   for (const file of files) {
-    let bitmap;
+    let bitmap = null;
     try {
-      if (!["image/jpeg", "image/png"].includes(file.type)) throw new Error(file.type);
-      bitmap = await decodeBlob(file);
+      if (["image/jpeg", "image/png"].includes(file.type)) bitmap = await decodeBlob(file);
     } catch {
-      return refuse(fill(texts.notAPicture, file.name));
+      bitmap = null;
     }
-    if (bitmap.width > texts.largestSide || bitmap.height > texts.largestSide) {
-      return refuse(fill(texts.tooLarge, file.name, bitmap.width, bitmap.height));
-    }
-    bitmaps.push(bitmap);
+    decoded.push({ name: file.name, bitmap });
   }
-  const [base, second] = bitmaps;
-  if (base.width !== second.width || base.height !== second.height) {
-    return refuse(fill(texts.differentSizes, base.width, base.height, second.width, second.height));
-  }
-  error.hidden = true;
-  setPictures(base, second);
+  if (!say(picturesProblem(decoded[0], decoded[1]))) return;
+  setPictures(decoded[0].bitmap, decoded[1].bitmap);
   fit();
 }
 
