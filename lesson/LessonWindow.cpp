@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,13 +93,14 @@ void LessonWindow::BuildInterface() {
     view_->setAccessibleName(Text(lesson::Canvas));
 
     auto* modeBox = new QGroupBox(Text(lesson::ModeGroup), this);
-    auto* modeLayout = new QVBoxLayout(modeBox);
-    modeLayout->setSpacing(2);  // eleven rows, kept low for a projector's screen
+    modeGrid_ = new QGridLayout(modeBox);
+    modeGrid_->setVerticalSpacing(2);  // eleven rows, kept low for a projector's screen
+    modeGrid_->setHorizontalSpacing(12);
     modes_ = new QButtonGroup(this);
     for (int mode = 0; mode < ModeCount; ++mode) {
         auto* button = new QRadioButton(Text(OptionCaption(mode)), modeBox);
         modes_->addButton(button, mode);
-        modeLayout->addWidget(button);
+        modeGrid_->addWidget(button, mode, 0);
     }
     connect(modes_, &QButtonGroup::idClicked, this, [this](int mode) {
         ChooseMode(mode);
@@ -203,7 +205,8 @@ void LessonWindow::BuildInterface() {
     // layers and the mark on the right; the rectangles under the mark, or
     // under everything where the window is narrow. Every part keeps its size
     // while a run plays, so nothing moves.
-    auto* stage = new QVBoxLayout;
+    stage_ = new QVBoxLayout;
+    QVBoxLayout* stage = stage_;
     stage->setSpacing(2);
     stage->addWidget(view_, 0, Qt::AlignHCenter);
     stage->addSpacing(4);
@@ -211,7 +214,8 @@ void LessonWindow::BuildInterface() {
     for (QLabel* label : {title_, before_, test_, after_}) stage->addWidget(label);
     stage->addStretch(1);
 
-    auto* side = new QVBoxLayout;
+    side_ = new QVBoxLayout;
+    QVBoxLayout* side = side_;
     side->setSpacing(4);
     side->addWidget(modeBox);
     side->addWidget(outlines_);
@@ -219,16 +223,30 @@ void LessonWindow::BuildInterface() {
     side->addWidget(speedLabel);
     side->addWidget(speed_, 0, Qt::AlignLeft);
     side->addWidget(ownPictures_, 0, Qt::AlignLeft);
-    side->addWidget(mark_, 0, Qt::AlignLeft);
     side->addStretch(1);
 
-    grid_ = new QGridLayout(this);
+    // Everything in a scroll area that never shows a bar where the window
+    // fits the screen, and lets a screen too small for factor 1 (a 1024 x
+    // 768 projector at Qt's double scale) still reach every part.
+    auto* content = new QWidget;
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(false);
+    scroll_->setAlignment(Qt::AlignCenter);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll_);
+    // The arrows, Home and End belong to the transport, not to the scrolling.
+    scroll_->installEventFilter(this);
+    grid_ = new QGridLayout(content);
     grid_->setContentsMargins(6, 6, 6, 6);
     grid_->setHorizontalSpacing(16);
     grid_->setVerticalSpacing(6);
-    grid_->addLayout(stage, 0, 0, 2, 1);
+    grid_->addLayout(stage, 0, 0);
     grid_->addLayout(side, 0, 1);
     grid_->addWidget(rects_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    scroll_->setWidget(content);
     for (QWidget* widget : {static_cast<QWidget*>(slider_), static_cast<QWidget*>(speed_)}) {
         widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
@@ -257,8 +275,12 @@ void LessonWindow::BuildInterface() {
 }
 
 bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (const auto* key = event->type() == QEvent::KeyPress ? dynamic_cast<QKeyEvent*>(event) : nullptr) {
+    if (auto* key = event->type() == QEvent::KeyPress ? dynamic_cast<QKeyEvent*>(event) : nullptr) {
         const int pressed = key->key();
+        if (watched == scroll_) {
+            keyPressEvent(key);
+            return key->isAccepted();
+        }
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (button && (pressed == Qt::Key_Return || pressed == Qt::Key_Enter)) {
             button->click();
@@ -392,15 +414,33 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     rects_->horizontalHeader()->setFixedHeight(2 * headerMetrics.lineSpacing() + 6);
     rects_->setFixedSize(tableWidth, rects_->horizontalHeader()->height() + 4 * rowHeight + 2 * rects_->frameWidth());
 
+    // Beside: the modes in one column, the mark under them and the table
+    // under the mark. Below, for a narrow or low screen: the modes in two
+    // columns, the table under the numbers and the mark beside it.
+    const int modeRows = tableBelow ? (ModeCount + 1) / 2 : ModeCount;
+    for (QAbstractButton* button : modes_->buttons()) {
+        const int mode = modes_->id(button);
+        modeGrid_->removeWidget(button);
+        modeGrid_->addWidget(button, mode % modeRows, mode / modeRows);
+    }
+    grid_->removeItem(stage_);
+    grid_->addLayout(stage_, 0, 0, tableBelow ? 1 : 2, 1);
     grid_->removeWidget(rects_);
+    side_->removeWidget(mark_);
+    grid_->removeWidget(mark_);
     if (tableBelow) {
-        grid_->addWidget(rects_, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+        grid_->addWidget(rects_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+        grid_->addWidget(mark_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     } else {
+        side_->insertWidget(side_->count() - 1, mark_, 0, Qt::AlignLeft);
         grid_->addWidget(rects_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     }
-    layout()->invalidate();
-    layout()->activate();
+    grid_->invalidate();
+    grid_->activate();
+    scroll_->widget()->resize(grid_->totalSizeHint());
 }
+
+QSize LessonWindow::sizeHint() const { return grid_->totalSizeHint(); }
 
 // The largest factor, with the table beside or below, at which the whole
 // window fits `room`; factor 1 with the table below where none does.
@@ -408,15 +448,18 @@ void LessonWindow::FitTo(const QSize& room) {
     for (int scale = LargestLessonScale; scale >= 1; --scale) {
         for (const bool below : {false, true}) {
             Arrange(scale, below);
-            const QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+            const QSize wanted = sizeHint();
             if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
                 resize(wanted);
                 return;
             }
         }
     }
+    // Too small a screen even for factor 1: as much as it holds, the rest
+    // a scroll away.
     Arrange(1, true);
-    resize(sizeHint());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize((sizeHint() + QSize(bar, bar)).boundedTo(room));
 }
 
 void LessonWindow::SetOutlines(bool on) {

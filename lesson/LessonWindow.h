@@ -20,8 +20,10 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QTableWidget;
 class QToolButton;
@@ -73,6 +75,8 @@ public:
     const QImage& Canvas() const { return canvas_; }
     CanvasView* View() const { return view_; }
     int IntervalMs() const { return timer_.Interval(); }
+    // The room the whole lesson asks for, at the factor it is arranged for.
+    QSize sizeHint() const override;
 
 signals:
     void PositionChanged();
@@ -118,6 +122,10 @@ private:
     QTableWidget* rects_ = nullptr;
     QPushButton* ownPictures_ = nullptr;
     QGridLayout* grid_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QGridLayout* modeGrid_ = nullptr;
+    QVBoxLayout* side_ = nullptr;
+    QVBoxLayout* stage_ = nullptr;
 };
 
 }  // namespace tovalesk
