@@ -337,7 +337,13 @@ function listen() {
 
 // What keeps pictures from the lesson, in the library's words; "" where they suit.
 function picturesProblem(base, second) {
-  const names = [base.name, second.name].map((name) => engine.stringToNewUTF8(name));
+  const names = [base.name, second.name].map((name) => {
+    const bytes = new TextEncoder().encode(name);
+    const pointer = engine._malloc(bytes.length + 1);
+    engine.HEAPU8.set(bytes, pointer);
+    engine.HEAPU8[pointer + bytes.length] = 0;
+    return pointer;
+  });
   try {
     return engine.UTF8ToString(engine._LessonPicturesProblem(
       names[0], base.bitmap ? 1 : 0, base.bitmap?.width ?? 0, base.bitmap?.height ?? 0,
