@@ -527,13 +527,11 @@ void LessonWindow::Show() {
 }
 
 void LessonWindow::ShowNumbers(const LessonView& view) {
-    // Each line that changed is announced once, as its new name.
+    // Each line that changed is announced once: a label tells a screen
+    // reader of its new text as a change of its name.
     const auto show = [](QLabel* label, const std::string& text) {
         const QString shown = Text(text);
-        if (label->text() == shown) return;
-        label->setText(shown);
-        QAccessibleEvent changed(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        if (label->text() != shown) label->setText(shown);
     };
     show(mark_, view.Mark);
     show(title_, view.Title);
@@ -575,7 +573,10 @@ std::optional<QString> LessonWindow::TakePictures(const QStringList& paths) {
     second_ = ToPixels(images[1]);
     arrivalMode_ = -1;
     canvas_ = QImage();
-    SetSchedule(run_->Steps());
+    // The same schedule again over the new pictures (a copy: the run that
+    // holds it is replaced).
+    const std::vector<Step> steps = run_->Steps();
+    SetSchedule(steps);
     Arrange(scale_, tableBelow_);
     if (isVisible() && screen()) {
         FitTo(screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size()));

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
@@ -88,6 +90,10 @@ private slots:
     void everyControlHasABulgarianName();
     void resizingKeepsTheFactorWhole_data();
     void resizingKeepsTheFactorWhole();
+    void fitsEachScreenAndNothingMovesWhileItPlays_data();
+    void fitsEachScreenAndNothingMovesWhileItPlays();
+    void ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept();
+    void eachLineIsReadAsItsTextAndTheTableIsReachable();
 };
 
 void LessonWindowTest::steppingForwardAndBackShowsTheRenderedCanvas_data() {
@@ -337,6 +343,161 @@ void LessonWindowTest::resizingKeepsTheFactorWhole() {
     if (!view.rect().contains(view.CanvasRect())) return;
     const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(view.CanvasRect());
     QCOMPARE(shown, window.Canvas().scaled(window.Canvas().size() * scale));
+}
+
+void LessonWindowTest::fitsEachScreenAndNothingMovesWhileItPlays_data() {
+    // The room a screen's free area leaves inside a window manager's frame.
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<int>("least");
+    QTest::newRow("1024 x 768") << QSize(1024 - 16, 768 - 48) << 2;
+    QTest::newRow("1280 x 800") << QSize(1280 - 16, 800 - 48) << 2;
+    QTest::newRow("1366 x 768") << QSize(1366 - 16, 768 - 48) << 2;
+    QTest::newRow("1920 x 1080") << QSize(1920 - 16, 1080 - 48) << 3;
+}
+
+void LessonWindowTest::fitsEachScreenAndNothingMovesWhileItPlays() {
+    QFETCH(QSize, room);
+    QFETCH(int, least);
+    LessonWindow window;
+    window.ChooseMode(10);
+    window.FitTo(room);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(window.width() <= room.width() && window.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    QVERIFY2(window.Scale() >= least, qPrintable(QString::number(window.Scale())));
+    QCOMPARE(window.View()->Scale(), window.Scale());
+    // Nothing is cut: every control lies inside the window.
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->isWindow()) continue;
+        const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        QVERIFY2(window.rect().contains(place), qPrintable(widget->objectName() + widget->metaObject()->className()));
+    }
+    // The words a class reads grow with the picture: 28 pixels or more at
+    // the factor a 1920 x 1080 screen takes.
+    const QStringList read{QStringLiteral("Count"), QStringLiteral("Title"), QStringLiteral("Before"),
+                           QStringLiteral("Test"), QStringLiteral("After"), QStringLiteral("Rects")};
+    for (const QString& name : read) {
+        QWidget* widget = window.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QVERIFY(QFontInfo(widget->font()).pixelSize() >= (window.Scale() >= 3 ? 28 : 16));
+    }
+    // Every position of the run, the finishing tick and the restored picture
+    // among them: each widget keeps its place and size.
+    const auto places = [&window] {
+        QStringList out;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&window)) continue;
+            const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+            out << QStringLiteral("%1 %2,%3 %4x%5")
+                       .arg(widget->objectName() + widget->metaObject()->className())
+                       .arg(place.x())
+                       .arg(place.y())
+                       .arg(place.width())
+                       .arg(place.height());
+        }
+        return out;
+    };
+    const QStringList first = places();
+    for (LessonPosition at{}; !(at == window.Run().Last()); at = window.Run().Next(at)) {
+        window.GoTo(at);
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), first);
+    }
+}
+
+void LessonWindowTest::ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept() {
+    QTemporaryDir folder;
+    const auto picture = [&folder](const QString& name, QSize size, QColor colour, const char* format = "PNG") {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = folder.filePath(name);
+        if (!image.save(path, format)) qFatal("cannot write %s", qPrintable(path));
+        return path;
+    };
+    const QString base = picture(QStringLiteral("основна.png"), {37, 23}, QColor(10, 20, 30));
+    const QString second = picture(QStringLiteral("втора.jpg"), {37, 23}, QColor(200, 150, 100), "JPEG");
+    const QString wider = picture(QStringLiteral("по-широка.png"), {38, 23}, Qt::red);
+    const QString huge = picture(QStringLiteral("голяма.png"), {4097, 2}, Qt::red);
+    const QString text = folder.filePath(QStringLiteral("бележки%2.png"));
+    QFile notes(text);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
+
+    LessonWindow window;
+    window.ChooseMode(1);
+    window.GoTo({3, false});
+    const QImage before = window.Canvas();
+    struct Refusal {
+        QStringList Paths;
+        QString Says;
+    };
+    const std::vector<Refusal> refusals{
+        {{base, wider}, QStringLiteral("основната е 37 × 23, втората 38 × 23")},
+        {{text, second}, QStringLiteral("бележки%2.png не е картина")},
+        {{base, huge}, QStringLiteral("голяма.png е 4097 × 2 пиксела")},
+        {{base}, QStringLiteral("точно две картини")},
+    };
+    for (const Refusal& refusal : refusals) {
+        const std::optional<QString> problem = window.TakePictures(refusal.Paths);
+        QVERIFY(problem);
+        QVERIFY2(problem->contains(refusal.Says) && problem->endsWith(QStringLiteral("Остават картините досега.")),
+                 qPrintable(*problem));
+        QCOMPARE(window.Canvas(), before);
+        QCOMPARE(window.Run().Steps().front().Button, 1);
+    }
+
+    // Accepted, the run covers their box, border included, in twips: the
+    // trace's run over --source 615x405.
+    QVERIFY(!window.TakePictures({base, second}));
+    QCOMPARE(window.Canvas().size(), QSize(37, 23));
+    const QString trace = Run(TOVALESK_TRACE_PATH, {QStringLiteral("--source"), QStringLiteral("615x405"),
+                                                    QStringLiteral("click:1"), QStringLiteral("run")});
+    QCOMPARE(window.Run().LastTick(), int(trace.count(QRegularExpression(QStringLiteral("^tick "),
+                                                                         QRegularExpression::MultilineOption))));
+    window.GoTo({2, false});
+    // Each pixel is the base's colour or, inside a rectangle painted so far, the second's.
+    const QImage canvas = window.Canvas();
+    const QRgb secondColour = QImage(second).pixel(0, 0);
+    QRegion painted;
+    for (int tick = 1; tick <= 2; ++tick) {
+        for (const PaintedRect& rect : window.Run().Record(tick).Rects) {
+            painted += QRect(rect.Pixels.X, rect.Pixels.Y, rect.Pixels.Width, rect.Pixels.Height);
+        }
+    }
+    QVERIFY(!painted.isEmpty());
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb expected = painted.contains(QPoint(x, y)) ? secondColour : qRgb(10, 20, 30);
+            QCOMPARE(canvas.pixel(x, y), expected);
+        }
+    }
+}
+
+void LessonWindowTest::eachLineIsReadAsItsTextAndTheTableIsReachable() {
+    LessonWindow window;
+    window.ChooseMode(9);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.StepForward();
+    // A label's text is its accessible name, which Qt announces as changed
+    // when the text is set: nothing here sets a name of its own over it.
+    for (const char* name : {"Title", "Before", "Test", "After", "Count"}) {
+        auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY(label);
+        QVERIFY(label->accessibleName().isEmpty());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(accessible->text(QAccessible::Name), label->text());
+    }
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("Test"))->text().contains(QStringLiteral("RevealWidth")));
+    // The table takes the focus and is read as a table, row by row.
+    auto* table = window.findChild<QTableWidget*>();
+    QVERIFY(table->focusPolicy() & Qt::TabFocus);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(accessible && accessible->tableInterface());
+    QCOMPARE(accessible->tableInterface()->rowCount(), 4);
+    QCOMPARE(accessible->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), table->item(0, 1)->text());
 }
 
 QTEST_MAIN(LessonWindowTest)

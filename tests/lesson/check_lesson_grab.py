@@ -64,7 +64,27 @@ with tempfile.TemporaryDirectory() as scratch:
     canvas = load_rgb(os.path.join(frames[8], "frame-0012.png")).repeat(3, axis=0).repeat(3, axis=1)
     check("outlines on: the canvas is drawn over", find_block(load_rgb(outlined), canvas) is None)
 
+    # The class's own pictures: two of one size are what the grab shows; two
+    # of different sizes are refused with one line.
+    from PIL import Image
+    own = {}
+    for name, size, colour in [("base", (37, 23), (10, 20, 30)), ("second", (37, 23), (200, 150, 100)),
+                               ("wider", (38, 23), (0, 0, 255))]:
+        own[name] = os.path.join(scratch, f"{name}.png")
+        Image.new("RGB", size, colour).save(own[name])
+    own_shot = os.path.join(scratch, "own.png")
+    done = subprocess.run([LESSON, "--base", own["base"], "--second", own["second"], "--mode", "1", "--tick", "0",
+                           "--scale", "2", "--outlines", "off", "--grab", own_shot], capture_output=True, text=True)
+    check("own pictures of one size: status 0", done.returncode == 0, done.stderr)
+    if done.returncode == 0:
+        base = np.full((46, 74, 3), (10, 20, 30), dtype=np.uint8)
+        check("own pictures: the grab shows the base picture at tick 0, enlarged",
+              find_block(load_rgb(own_shot), base) is not None)
+
     for name, arguments, says in [
+        ("own pictures of different sizes", ["--base", own["base"], "--second", own["wider"]],
+         "основната е 37 × 23, втората 38 × 23"),
+        ("only a base picture", ["--base", own["base"]], "wants both --base FILE and --second FILE"),
         ("a tick past the run", ["--mode", "0", "--tick", "34"], "--tick 34: the run has ticks 0 to 33"),
         ("a scale past six", ["--scale", "7"], "--scale 7: the scale must be 1 to 6"),
         ("a mode past ten", ["--mode", "11"], "--mode 11"),

@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LessonArguments, ReadTheStateToOpenIn) {
     const Parsed<LessonOptions> mode =
-        ParseLessonArguments({"--mode", "8", "--tick", "12", "--scale", "3", "--outlines", "off", "--grab", "l.png"});
+        ParseLessonArguments({"--mode", "8", "--tick", "12", "--scale", "3", "--outlines", "off", "--grab", "l.png",
+                              "--second", "b.jpg", "--base", "a.png"});
     ASSERT_EQ(ErrorOf(mode), nullptr);
     const LessonOptions& options = std::get<LessonOptions>(mode);
     EXPECT_EQ(options.Steps.size(), 2U);  // click:8 run
@@ -193,6 +194,8 @@ TEST(LessonArguments, ReadTheStateToOpenIn) {
     EXPECT_EQ(options.Scale, 3);
     EXPECT_FALSE(options.Outlines);
     EXPECT_EQ(options.Grab, "l.png");
+    EXPECT_EQ(options.Base, "a.png");
+    EXPECT_EQ(options.Second, "b.jpg");
     const Parsed<LessonOptions> schedule = ParseLessonArguments({"click:0", "tick*10", "click:4", "run"});
     ASSERT_EQ(ErrorOf(schedule), nullptr);
     EXPECT_EQ(std::get<LessonOptions>(schedule).Steps.size(), 4U);
@@ -221,6 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"GrabWithoutValue", {"--grab"}, "--grab: wants a value after it"},
         ErrorRow{"EmptyGrab", {"--grab", ""}, "--grab: the path is empty"},
         ErrorRow{"ModeAndSteps", {"--mode", "1", "run"}, "wants either --mode N or steps, not both"},
+        ErrorRow{"BaseAlone", {"--base", "a.png"}, "wants both --base FILE and --second FILE"},
+        ErrorRow{"EmptySecond", {"--base", "a.png", "--second", ""}, "--second: the path is empty"},
         ErrorRow{"ModePastTen", {"--mode", "11"}, "--mode 11: the mode, an option index, must be 0 to 10"},
         ErrorRow{"BadStep", {"click:x"}, "click:x: the option index must be a whole number from 0 to 10"}),
     [](const auto& row) { return std::string(row.param.Name); });

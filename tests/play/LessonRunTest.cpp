@@ -2,12 +2,15 @@
 // written out, and the positions a class steps through.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Decimal.h"
 #include "Explain.h"
 #include "Layout.h"
 #include "LessonRun.h"
+#include "LessonView.h"
 #include "PixelCanvas.h"
 #include "Twips.h"
 
@@ -169,4 +172,57 @@ TEST(LessonRun, CountsOnlyTicksWhileTheTimerRuns) {
 }
 
 }  // namespace
+// What keeps two pictures from a lesson, said once, with the pictures so far kept.
+struct PicturesRow {
+    const char* Name;
+    PictureFacts Base;
+    PictureFacts Second;
+    const char* Says;  // empty where the pictures suit
+};
+
+class PicturesProblems : public testing::TestWithParam<PicturesRow> {};
+
+TEST_P(PicturesProblems, SayWhatIsWrongOrNothing) {
+    const std::optional<std::string> problem = PicturesProblem(GetParam().Base, GetParam().Second);
+    if (std::string_view(GetParam().Says).empty()) {
+        EXPECT_EQ(problem, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, std::string(GetParam().Says) + " Остават картините досега.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, PicturesProblems,
+    testing::Values(
+        PicturesRow{"OneSize", {"a.png", true, 37, 23}, {"b.jpg", true, 37, 23}, ""},
+        PicturesRow{"LargestSuits", {"a.png", true, 4096, 4096}, {"b.jpg", true, 4096, 4096}, ""},
+        PicturesRow{"Different",
+                    {"a.png", true, 37, 23},
+                    {"b.jpg", true, 38, 23},
+                    "Картините са с различен размер: основната е 37 × 23, втората 38 × 23 пиксела. Нужни са две с "
+                    "еднакъв размер."},
+        PicturesRow{"SecondNotRead",
+                    {"a.png", true, 37, 23},
+                    {"b.txt", false, 0, 0},
+                    "b.txt не е картина (JPEG или PNG), която може да се прочете."},
+        PicturesRow{"TooWide",
+                    {"a.png", true, 4097, 2},
+                    {"b.png", true, 4097, 2},
+                    "a.png е 4097 × 2 пиксела: най-много 4096 × 4096."},
+        // A name with a placeholder in it stays as it is.
+        PicturesRow{"NameWithAPlaceholder",
+                    {"%2%1.png", false, 0, 0},
+                    {"b.png", true, 1, 1},
+                    "%2%1.png не е картина (JPEG или PNG), която може да се прочете."}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+TEST(PicturesProblems, AskForExactlyTwo) {
+    EXPECT_EQ(PictureCountProblem(2), std::nullopt);
+    for (const std::size_t count : {0U, 1U, 3U}) {
+        EXPECT_EQ(PictureCountProblem(count),
+                  "Изберете точно две картини: основната и втората. Остават картините досега.");
+    }
+}
+
 }  // namespace tovalesk
