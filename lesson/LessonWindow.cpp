@@ -3,23 +3,23 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QStyle>
@@ -71,8 +71,7 @@ QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name,
 
 }  // namespace
 
-LessonWindow::LessonWindow(QWidget* parent)
-    : QWidget(parent), base_(BasePicture()), second_(SecondPicture()) {
+LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent), base_(BasePicture()), second_(SecondPicture()) {
     setWindowTitle(Text(lesson::WindowTitle));
     connect(&timer_, &StepTimer::Tick, this, [this] {
         if (position_ == run_->Last()) {
@@ -199,7 +198,8 @@ void LessonWindow::BuildInterface() {
     ownPictures_->setToolTip(Text(lesson::OwnPicturesHint));
     ownPictures_->setObjectName(QStringLiteral("OwnPictures"));
     connect(ownPictures_, &QPushButton::clicked, this, &LessonWindow::AskForPictures);
-    connect(view_, &CanvasView::FilesDropped, this, [this](const QStringList& paths) { ShowProblem(TakePictures(paths)); });
+    connect(view_, &CanvasView::FilesDropped, this,
+            [this](const QStringList& paths) { ShowProblem(TakePictures(paths)); });
 
     // The canvas, the transport and the numbers on the left; the modes, the
     // layers and the mark on the right; the rectangles under the mark, or
@@ -356,9 +356,9 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     setFont(control);
     QFont read = control;
     read.setPixelSize(readPixels);
-    for (QWidget* widget : {static_cast<QWidget*>(tickLabel_), static_cast<QWidget*>(before_),
-                            static_cast<QWidget*>(test_), static_cast<QWidget*>(after_),
-                            static_cast<QWidget*>(mark_), static_cast<QWidget*>(rects_)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(tickLabel_), static_cast<QWidget*>(before_), static_cast<QWidget*>(test_),
+          static_cast<QWidget*>(after_), static_cast<QWidget*>(mark_), static_cast<QWidget*>(rects_)}) {
         widget->setFont(read);
     }
     QFont bold = read;
@@ -368,8 +368,8 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
 
     // The canvas, exactly at this factor; the numbers as wide as it, or as
     // a readable line where the picture is small.
-    const QSize picture = canvas_.isNull() ? QSize(DesignPictureSize().Width, DesignPictureSize().Height)
-                                           : canvas_.size();
+    const QSize picture =
+        canvas_.isNull() ? QSize(DesignPictureSize().Width, DesignPictureSize().Height) : canvas_.size();
     view_->SetPreferredScale(scale);
     view_->setFixedSize(picture * scale);
     const QFontMetrics metrics(read);
@@ -384,8 +384,8 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     mark_->setFixedSize(metrics.horizontalAdvance(QLatin1Char('n')) * 36 + 12, 3 * line + 12);
     const QSize icon(logical(std::max(24.0, 9 * enlarged)), logical(std::max(24.0, 9 * enlarged)));
     for (QToolButton* button : findChildren<QToolButton*>()) button->setIconSize(icon);
-    slider_->setFixedWidth(std::max(logical(80), width - 5 * (icon.width() + logical(10)) -
-                                                     tickLabel_->width() - 6 * logical(6)));
+    slider_->setFixedWidth(
+        std::max(logical(80), width - 5 * (icon.width() + logical(10)) - tickLabel_->width() - 6 * logical(6)));
 
     // The table: each column as wide as its widest value or header line, so
     // that no number changes its width; four rows, a tick's most.
@@ -393,9 +393,9 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     header.setPixelSize(std::max(1, readPixels * 3 / 5));
     rects_->horizontalHeader()->setFont(header);
     const QFontMetrics headerMetrics(header);
-    const QStringList widest{QStringLiteral("8"),       QStringLiteral("-88888,5"), QStringLiteral("-88888,5"),
-                             QStringLiteral("88888"),    QStringLiteral("88888"),    QStringLiteral("8888"),
-                             QStringLiteral("8888"),     QStringLiteral("8888"),     QStringLiteral("8888")};
+    const QStringList widest{QStringLiteral("8"),     QStringLiteral("-88888,5"), QStringLiteral("-88888,5"),
+                             QStringLiteral("88888"), QStringLiteral("88888"),    QStringLiteral("8888"),
+                             QStringLiteral("8888"),  QStringLiteral("8888"),     QStringLiteral("8888")};
     int tableWidth = 2 * rects_->frameWidth();
     for (int column = 0; column < rects_->columnCount(); ++column) {
         int columnWidth = metrics.horizontalAdvance(widest[column]);
@@ -423,6 +423,10 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
         modeGrid_->removeWidget(button);
         modeGrid_->addWidget(button, mode % modeRows, mode / modeRows);
     }
+    // The modes' box asks for its new size now, not once events run.
+    modeGrid_->invalidate();
+    modeGrid_->activate();
+    modeGrid_->parentWidget()->updateGeometry();
     grid_->removeItem(stage_);
     grid_->addLayout(stage_, 0, 0, tableBelow ? 1 : 2, 1);
     grid_->removeWidget(rects_);
@@ -437,10 +441,10 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     }
     grid_->invalidate();
     grid_->activate();
-    scroll_->widget()->resize(grid_->totalSizeHint());
+    scroll_->widget()->resize(grid_->totalSizeHint().expandedTo(grid_->totalMinimumSize()));
 }
 
-QSize LessonWindow::sizeHint() const { return grid_->totalSizeHint(); }
+QSize LessonWindow::sizeHint() const { return grid_->totalSizeHint().expandedTo(grid_->totalMinimumSize()); }
 
 // The largest factor, with the table beside or below, at which the whole
 // window fits `room`; factor 1 with the table below where none does.
@@ -585,8 +589,8 @@ std::optional<QString> LessonWindow::TakePictures(const QStringList& paths) {
 }
 
 void LessonWindow::AskForPictures() {
-    const QStringList paths = QFileDialog::getOpenFileNames(this, Text(lesson::OwnPicturesHint), QString(),
-                                                            Text(lesson::PictureFilter));
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(this, Text(lesson::OwnPicturesHint), QString(), Text(lesson::PictureFilter));
     if (!paths.isEmpty()) ShowProblem(TakePictures(paths));
 }
 

@@ -100,8 +100,8 @@ private:
     LessonPosition position_;
     QImage canvas_;
     StepTimer timer_{StepIntervalMs};
-    int arrivalMode_ = -1;     // the mode whose arrival map the canvas holds
-    int arrivalShownFor_ = 0;  // the mode whose arrival map belongs to the position
+    int arrivalMode_ = -1;       // the mode whose arrival map the canvas holds
+    int arrivalShownFor_ = 0;    // the mode whose arrival map belongs to the position
     bool checkingMode_ = false;  // the window checks a mode's button itself
     int scale_ = 1;
     bool tableBelow_ = false;

@@ -99,8 +99,8 @@ int Run(int argc, char** argv) {
 
     LessonWindow window;
     if (!options.Base.empty()) {
-        const auto problem = window.TakePictures(
-            {QString::fromStdString(options.Base), QString::fromStdString(options.Second)});
+        const auto problem =
+            window.TakePictures({QString::fromStdString(options.Base), QString::fromStdString(options.Second)});
         if (problem) {
             std::fprintf(stderr, "tovalesk-lesson: %s\n", problem->toUtf8().constData());
             return ExitBadArguments;

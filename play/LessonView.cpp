@@ -53,7 +53,7 @@ std::optional<std::string> PicturesProblem(const PictureFacts& base, const Pictu
     }
     if (base.Width != second.Width || base.Height != second.Height) {
         return kept(Filled(lesson::DifferentSizes, {std::to_string(base.Width), std::to_string(base.Height),
-                                                     std::to_string(second.Width), std::to_string(second.Height)}));
+                                                    std::to_string(second.Width), std::to_string(second.Height)}));
     }
     return std::nullopt;
 }
@@ -94,12 +94,12 @@ LessonView ViewAt(const LessonRun& run, LessonPosition at) {
                             : Filled(lesson::FinishingTickOf, {std::to_string(tick), std::to_string(last)});
     }
     view.Title = where + " · " + std::string(OptionCaption(record.Mode));
-    view.Before = std::string(lesson::Before) +
-                  Counters(record.WidthBefore, record.HeightBefore, lesson::CountersExplained);
+    view.Before =
+        std::string(lesson::Before) + Counters(record.WidthBefore, record.HeightBefore, lesson::CountersExplained);
     view.Test = std::string(lesson::Test) + ContinuationText(record.Test);
-    view.After = std::string(lesson::After) + (record.Reset ? std::string(lesson::AfterReset)
-                                                            : Counters(record.WidthAfter, record.HeightAfter,
-                                                                       lesson::Counters));
+    view.After =
+        std::string(lesson::After) + (record.Reset ? std::string(lesson::AfterReset)
+                                                   : Counters(record.WidthAfter, record.HeightAfter, lesson::Counters));
     if (at.Restored) return view;
     for (std::size_t i = 0; i < record.Rects.size(); ++i) {
         view.Rows.push_back(Row(i + 1, record.Rects[i]));

@@ -4,8 +4,8 @@
 // lays them out and draws them.
 #include <emscripten/emscripten.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -110,9 +110,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* LessonCanvas(int at) {
 EMSCRIPTEN_KEEPALIVE const char* LessonViewText(int at) {
     const LessonView view = ViewAt(*run, Position(at));
     text = "{\"count\":" + Quoted(view.Count) + ",\"mark\":" + Quoted(view.Mark) + ",\"title\":" + Quoted(view.Title) +
-           ",\"before\":" + Quoted(view.Before) + ",\"test\":" + Quoted(view.Test) + ",\"after\":" +
-           Quoted(view.After) + ",\"mode\":" + std::to_string(view.Mode) + ",\"rows\":" +
-           List(view.Rows, [](const LessonRow& row) { return List(row, Quoted); }) +
+           ",\"before\":" + Quoted(view.Before) + ",\"test\":" + Quoted(view.Test) +
+           ",\"after\":" + Quoted(view.After) + ",\"mode\":" + std::to_string(view.Mode) +
+           ",\"rows\":" + List(view.Rows, [](const LessonRow& row) { return List(row, Quoted); }) +
            ",\"current\":" + List(view.Current, Rect) + ",\"earlier\":" + List(view.Earlier, Rect) + "}";
     return text.c_str();
 }
@@ -151,20 +151,21 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     std::vector<std::string_view> modes;
     for (int mode = 0; mode < ModeCount; ++mode) modes.push_back(OptionCaption(mode));
     text = "{\"title\":" + Quoted(lesson::WindowTitle) + ",\"modeGroup\":" + Quoted(lesson::ModeGroup) +
-           ",\"modes\":" + List(modes, Quoted) + ",\"play\":" + Quoted(lesson::Play) + ",\"pause\":" +
-           Quoted(lesson::Pause) + ",\"playName\":" + Quoted(lesson::PlayName) + ",\"first\":" +
-           Quoted(lesson::FirstTick) + ",\"previous\":" + Quoted(lesson::PreviousTick) + ",\"next\":" +
-           Quoted(lesson::NextTick) + ",\"last\":" + Quoted(lesson::LastTick) + ",\"slider\":" +
-           Quoted(lesson::TickSlider) + ",\"speed\":" + Quoted(lesson::Speed) + ",\"speeds\":" +
-           List(lesson::SpeedNames, Quoted) + ",\"speedFactors\":" +
-           List(lesson::SpeedFactors, [](int factor) { return std::to_string(factor); }) +
-           ",\"defaultSpeed\":" + std::to_string(lesson::DefaultSpeed) + ",\"interval\":" +
-           std::to_string(StepIntervalMs) + ",\"outlines\":" + Quoted(lesson::Outlines) + ",\"arrival\":" +
-           Quoted(lesson::ArrivalLayer) + ",\"canvas\":" + Quoted(lesson::Canvas) + ",\"table\":" +
-           Quoted(lesson::RectTable) + ",\"numbers\":" + Quoted(lesson::Numbers) + ",\"columns\":" +
-           List(lesson::RectColumns, Quoted) + ",\"largestScale\":" + std::to_string(LargestLessonScale) +
-           ",\"ownPictures\":" + Quoted(lesson::OwnPictures) + ",\"ownPicturesHint\":" +
-           Quoted(lesson::OwnPicturesHint) + "}";
+           ",\"modes\":" + List(modes, Quoted) + ",\"play\":" + Quoted(lesson::Play) +
+           ",\"pause\":" + Quoted(lesson::Pause) + ",\"playName\":" + Quoted(lesson::PlayName) +
+           ",\"first\":" + Quoted(lesson::FirstTick) + ",\"previous\":" + Quoted(lesson::PreviousTick) +
+           ",\"next\":" + Quoted(lesson::NextTick) + ",\"last\":" + Quoted(lesson::LastTick) +
+           ",\"slider\":" + Quoted(lesson::TickSlider) + ",\"speed\":" + Quoted(lesson::Speed) +
+           ",\"speeds\":" + List(lesson::SpeedNames, Quoted) +
+           ",\"speedFactors\":" + List(lesson::SpeedFactors, [](int factor) { return std::to_string(factor); }) +
+           ",\"defaultSpeed\":" + std::to_string(lesson::DefaultSpeed) +
+           ",\"interval\":" + std::to_string(StepIntervalMs) + ",\"outlines\":" + Quoted(lesson::Outlines) +
+           ",\"arrival\":" + Quoted(lesson::ArrivalLayer) + ",\"canvas\":" + Quoted(lesson::Canvas) +
+           ",\"table\":" + Quoted(lesson::RectTable) + ",\"numbers\":" + Quoted(lesson::Numbers) +
+           ",\"columns\":" + List(lesson::RectColumns, Quoted) +
+           ",\"largestScale\":" + std::to_string(LargestLessonScale) +
+           ",\"ownPictures\":" + Quoted(lesson::OwnPictures) +
+           ",\"ownPicturesHint\":" + Quoted(lesson::OwnPicturesHint) + "}";
     return text.c_str();
 }
 }

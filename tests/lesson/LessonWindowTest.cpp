@@ -373,10 +373,23 @@ void LessonWindowTest::fitsEachScreenAndNothingMovesWhileItPlays() {
         const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
         QVERIFY2(window.rect().contains(place), qPrintable(widget->objectName() + widget->metaObject()->className()));
     }
+    // No part lies over another.
+    std::vector<QWidget*> parts{window.View(), window.findChild<QRadioButton*>()->parentWidget()};
+    for (const char* name : {"Title", "Before", "Test", "After", "Rects", "Mark", "Count", "OwnPictures"}) {
+        parts.push_back(window.findChild<QWidget*>(QString::fromLatin1(name)));
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            const QRect a(parts[i]->mapTo(&window, QPoint(0, 0)), parts[i]->size());
+            const QRect b(parts[j]->mapTo(&window, QPoint(0, 0)), parts[j]->size());
+            QVERIFY2(!a.intersects(b),
+                     qPrintable(parts[i]->objectName() + QStringLiteral(" over ") + parts[j]->objectName()));
+        }
+    }
     // The words a class reads grow with the picture: 28 pixels or more at
     // the factor a 1920 x 1080 screen takes.
     const QStringList read{QStringLiteral("Count"), QStringLiteral("Title"), QStringLiteral("Before"),
-                           QStringLiteral("Test"), QStringLiteral("After"), QStringLiteral("Rects")};
+                           QStringLiteral("Test"),  QStringLiteral("After"), QStringLiteral("Rects")};
     for (const QString& name : read) {
         QWidget* widget = window.findChild<QWidget*>(name);
         QVERIFY(widget);
@@ -454,8 +467,8 @@ void LessonWindowTest::ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept(
     QCOMPARE(window.Canvas().size(), QSize(37, 23));
     const QString trace = Run(TOVALESK_TRACE_PATH, {QStringLiteral("--source"), QStringLiteral("615x405"),
                                                     QStringLiteral("click:1"), QStringLiteral("run")});
-    QCOMPARE(window.Run().LastTick(), int(trace.count(QRegularExpression(QStringLiteral("^tick "),
-                                                                         QRegularExpression::MultilineOption))));
+    QCOMPARE(window.Run().LastTick(),
+             int(trace.count(QRegularExpression(QStringLiteral("^tick "), QRegularExpression::MultilineOption))));
     window.GoTo({2, false});
     // Each pixel is the base's colour or, inside a rectangle painted so far, the second's.
     const QImage canvas = window.Canvas();

@@ -194,27 +194,27 @@ TEST_P(PicturesProblems, SayWhatIsWrongOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lesson, PicturesProblems,
-    testing::Values(
-        PicturesRow{"OneSize", {"a.png", true, 37, 23}, {"b.jpg", true, 37, 23}, ""},
-        PicturesRow{"LargestSuits", {"a.png", true, 4096, 4096}, {"b.jpg", true, 4096, 4096}, ""},
-        PicturesRow{"Different",
-                    {"a.png", true, 37, 23},
-                    {"b.jpg", true, 38, 23},
-                    "Картините са с различен размер: основната е 37 × 23, втората 38 × 23 пиксела. Нужни са две с "
-                    "еднакъв размер."},
-        PicturesRow{"SecondNotRead",
-                    {"a.png", true, 37, 23},
-                    {"b.txt", false, 0, 0},
-                    "b.txt не е картина (JPEG или PNG), която може да се прочете."},
-        PicturesRow{"TooWide",
-                    {"a.png", true, 4097, 2},
-                    {"b.png", true, 4097, 2},
-                    "a.png е 4097 × 2 пиксела: най-много 4096 × 4096."},
-        // A name with a placeholder in it stays as it is.
-        PicturesRow{"NameWithAPlaceholder",
-                    {"%2%1.png", false, 0, 0},
-                    {"b.png", true, 1, 1},
-                    "%2%1.png не е картина (JPEG или PNG), която може да се прочете."}),
+    testing::Values(PicturesRow{"OneSize", {"a.png", true, 37, 23}, {"b.jpg", true, 37, 23}, ""},
+                    PicturesRow{"LargestSuits", {"a.png", true, 4096, 4096}, {"b.jpg", true, 4096, 4096}, ""},
+                    PicturesRow{
+                        "Different",
+                        {"a.png", true, 37, 23},
+                        {"b.jpg", true, 38, 23},
+                        "Картините са с различен размер: основната е 37 × 23, втората 38 × 23 пиксела. Нужни са две с "
+                        "еднакъв размер."},
+                    PicturesRow{"SecondNotRead",
+                                {"a.png", true, 37, 23},
+                                {"b.txt", false, 0, 0},
+                                "b.txt не е картина (JPEG или PNG), която може да се прочете."},
+                    PicturesRow{"TooWide",
+                                {"a.png", true, 4097, 2},
+                                {"b.png", true, 4097, 2},
+                                "a.png е 4097 × 2 пиксела: най-много 4096 × 4096."},
+                    // A name with a placeholder in it stays as it is.
+                    PicturesRow{"NameWithAPlaceholder",
+                                {"%2%1.png", false, 0, 0},
+                                {"b.png", true, 1, 1},
+                                "%2%1.png не е картина (JPEG или PNG), която може да се прочете."}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(PicturesProblems, AskForExactlyTwo) {

@@ -416,8 +416,8 @@ std::string OfflineDocument(const std::string& site, const std::string& page) {
     RemoveLines(html, "<script>if (location.protocol === \"file:\")");
 
     const std::string engine = lesson ? "tovalesk-lesson-engine.wasm" : "tovalesk-engine.wasm";
-    std::string files = "{\"second.jpg\": \"" + Base64(ReadText(path("second.jpg"))) + "\", \"" + engine +
-                        "\": \"" + Base64(ReadText(path(engine))) + "\"";
+    std::string files = "{\"second.jpg\": \"" + Base64(ReadText(path("second.jpg"))) + "\", \"" + engine + "\": \"" +
+                        Base64(ReadText(path(engine))) + "\"";
     if (lesson) {
         files += ", \"base.jpg\": \"" + Base64(ReadText(path("base.jpg"))) + "\"";
     } else {
@@ -468,11 +468,11 @@ int Run(int argc, char** argv) {
         }
         // Where the output goes is judged before the document is made.
         const FileOutput out = PlanFile(options["--out"]);
-        Write(out, command == "layout" ? LayoutDocument()
-                   : command == "page" ? PageDocument(options["--template"], options["--style"])
-                                       : OfflineDocument(options["--site"], options.contains("--page")
-                                                                                  ? options["--page"]
-                                                                                  : "index.html"));
+        Write(out,
+              command == "layout" ? LayoutDocument()
+              : command == "page"
+                  ? PageDocument(options["--template"], options["--style"])
+                  : OfflineDocument(options["--site"], options.contains("--page") ? options["--page"] : "index.html"));
     } catch (const Refusal& refusal) {
         std::fprintf(stderr, "tovalesk-export: %s (tovalesk-export --help tells more)\n", refusal.Message.c_str());
         return ExitBadArguments;
