@@ -41,7 +41,7 @@ LessonRow Row(std::size_t number, const PaintedRect& rect) {
 }  // namespace
 
 std::optional<std::string> PicturesProblem(const PictureFacts& base, const PictureFacts& second) {
-    const auto kept = [](std::string text) { return text + std::string(lesson::PicturesKept); };
+    const auto kept = [](const std::string& text) { return text + std::string(lesson::PicturesKept); };
     for (const PictureFacts* picture : {&base, &second}) {
         if (!picture->Read || picture->Width <= 0 || picture->Height <= 0) {
             return kept(Filled(lesson::NotAPicture, {picture->Name}));

@@ -424,7 +424,7 @@ void LessonWindowTest::ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept(
     const auto picture = [&folder](const QString& name, QSize size, QColor colour, const char* format = "PNG") {
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         if (!image.save(path, format)) qFatal("cannot write %s", qPrintable(path));
         return path;
     };
