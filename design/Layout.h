@@ -34,9 +34,9 @@ inline constexpr Rgb FocusMarkerColor{0, 0, 128};
 inline constexpr int FrameCaptionIndent = 6;
 inline constexpr int FrameCaptionPadding = 2;
 
-// The page's shades of a sunken border and of the frame's etched edge. (The
-// window takes its shades from the style's palette.)
-inline constexpr Rgb PageShadeDark{128, 128, 128};
+// The page's shades of a sunken border and of the frame's etched edge: those
+// the window's style draws with its default palette.
+inline constexpr Rgb PageShadeDark{159, 159, 159};
 inline constexpr Rgb PageShadeLight{255, 255, 255};
 
 inline constexpr int StepIntervalMs = 50;

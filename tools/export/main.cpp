@@ -272,8 +272,9 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"FONT_POINTS", std::to_string(Form.FontPoints)},
         {"FONTS", fonts},
         {"FOCUS", Css(FocusMarkerColor)},
-        // The focus line lies just inside a picture box's border.
-        {"FOCUS_INSET", std::to_string(PictureBoxBorderPixels + 1)},
+        // The focus line is the inner line of a picture box's border, as the
+        // window draws it, and leaves the picture untouched.
+        {"FOCUS_INSET", std::to_string(PictureBoxBorderPixels)},
         {"BORDER", std::to_string(PictureBoxBorderPixels)},
         {"SHADE_DARK", Css(PageShadeDark)},
         {"SHADE_LIGHT", Css(PageShadeLight)},
