@@ -232,14 +232,23 @@ void LessonWindow::BuildInterface() {
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setWidgetResizable(false);
-    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setWidgetResizable(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll_);
     // The arrows, Home and End belong to the transport, not to the scrolling.
     scroll_->installEventFilter(this);
-    grid_ = new QGridLayout(content);
+    // The parts keep their sizes in the middle of whatever room the window has.
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* columns = new QHBoxLayout;
+    rows->addStretch(1);
+    rows->addLayout(columns);
+    rows->addStretch(1);
+    grid_ = new QGridLayout;
+    columns->addStretch(1);
+    columns->addLayout(grid_);
+    columns->addStretch(1);
     grid_->setContentsMargins(6, 6, 6, 6);
     grid_->setHorizontalSpacing(16);
     grid_->setVerticalSpacing(6);
@@ -340,6 +349,8 @@ void LessonWindow::SetScale(int scale) {
 // class reads grow with the picture's factor, from 16 pixels up (28 at three
 // times, the factor a 1920 x 1080 projector takes).
 void LessonWindow::Arrange(int scale, bool tableBelow) {
+    // Sizes as the style will draw them: polished first, as when shown.
+    ensurePolished();
     scale = std::clamp(scale, 1, LargestLessonScale);
     scale_ = scale;
     tableBelow_ = tableBelow;
@@ -440,11 +451,13 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
         grid_->addWidget(rects_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     }
     grid_->invalidate();
-    grid_->activate();
-    scroll_->widget()->resize(grid_->totalSizeHint().expandedTo(grid_->totalMinimumSize()));
+    scroll_->widget()->layout()->activate();
+    // Laid out for this factor, the window has room for everything.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QSize LessonWindow::sizeHint() const { return grid_->totalSizeHint().expandedTo(grid_->totalMinimumSize()); }
+QSize LessonWindow::sizeHint() const { return grid_->sizeHint().expandedTo(grid_->minimumSize()); }
 
 // The largest factor, with the table beside or below, at which the whole
 // window fits `room`; factor 1 with the table below where none does.
@@ -462,6 +475,8 @@ void LessonWindow::FitTo(const QSize& room) {
     // Too small a screen even for factor 1: as much as it holds, the rest
     // a scroll away.
     Arrange(1, true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     resize((sizeHint() + QSize(bar, bar)).boundedTo(room));
 }
