@@ -33,6 +33,9 @@ inline constexpr Rgb FocusMarkerColor{0, 0, 128};
 // the room either side of it, in pixels.
 inline constexpr int FrameCaptionIndent = 6;
 inline constexpr int FrameCaptionPadding = 2;
+// Where the frame's etched edge runs on the page: through the middle of the
+// caption's line (17 pixels in the design's font), as the window draws it.
+inline constexpr int FrameEdgeTop = 8;
 
 // The page's shades of a sunken border and of the frame's etched edge: those
 // the window's style draws with its default palette.

@@ -98,6 +98,22 @@ std::string Css(const Rgb& colour) {
            std::to_string(colour.Blue) + ")";
 }
 
+// A sunken border of two pixels as a picture for CSS's border-image: the
+// dark top and left lines, the light bottom and right ones drawn over them,
+// corner by corner as the window's panel draws them.
+std::string SunkenBorderImage() {
+    const auto hex = [](const Rgb& colour) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02x%02x%02x", unsigned(colour.Red), unsigned(colour.Green),
+                      unsigned(colour.Blue));
+        return std::string("%23") + text;
+    };
+    return "url(\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='5' height='5' "
+           "shape-rendering='crispEdges'%3E%3Crect width='5' height='5' fill='" +
+           hex(PageShadeLight) + "'/%3E%3Cpath fill='" + hex(PageShadeDark) +
+           "' d='M0 0h4v1h-1v1h-1v1h-1v1h-1z'/%3E%3C/svg%3E\")";
+}
+
 std::string JsonBox(const PixelRect& rect) {
     std::ostringstream out;
     out << "{\"x\": " << rect.X << ", \"y\": " << rect.Y << ", \"width\": " << rect.Width
@@ -280,6 +296,8 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"SHADE_LIGHT", Css(PageShadeLight)},
         {"CAPTION_INDENT", std::to_string(FrameCaptionIndent)},
         {"CAPTION_PADDING", std::to_string(FrameCaptionPadding)},
+        {"FRAME_EDGE_TOP", std::to_string(FrameEdgeTop)},
+        {"SUNKEN_BORDER", SunkenBorderImage()},
         {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
     };
     const Values page{
