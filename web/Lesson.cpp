@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -34,9 +33,10 @@ std::string Quoted(std::string_view text) {
             case '\n': out += "\\n"; break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                    out += escaped;
+                    static constexpr std::string_view Hex = "0123456789abcdef";
+                    out += "\\u00";
+                    out += Hex[static_cast<unsigned char>(c) >> 4U];
+                    out += Hex[static_cast<unsigned char>(c) & 15U];
                 } else {
                     out += c;
                 }
@@ -149,6 +149,7 @@ EMSCRIPTEN_KEEPALIVE const char* LessonPictureCountProblem(int count) {
 // The page's fixed words, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     std::vector<std::string_view> modes;
+    modes.reserve(std::size_t(ModeCount));
     for (int mode = 0; mode < ModeCount; ++mode) modes.push_back(OptionCaption(mode));
     text = "{\"title\":" + Quoted(lesson::WindowTitle) + ",\"modeGroup\":" + Quoted(lesson::ModeGroup) +
            ",\"modes\":" + List(modes, Quoted) + ",\"play\":" + Quoted(lesson::Play) +

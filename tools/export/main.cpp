@@ -103,10 +103,13 @@ std::string Css(const Rgb& colour) {
 // corner by corner as the window's panel draws them.
 std::string SunkenBorderImage() {
     const auto hex = [](const Rgb& colour) {
-        char text[8];
-        std::snprintf(text, sizeof text, "%02x%02x%02x", unsigned(colour.Red), unsigned(colour.Green),
-                      unsigned(colour.Blue));
-        return std::string("%23") + text;
+        static constexpr std::string_view Digits = "0123456789abcdef";
+        std::string text = "%23";
+        for (const int part : {colour.Red, colour.Green, colour.Blue}) {
+            text += Digits[std::size_t(part) >> 4U];
+            text += Digits[std::size_t(part) & 15U];
+        }
+        return text;
     };
     return "url(\"data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' width='5' height='5' "
            "shape-rendering='crispEdges'%3E%3Crect width='5' height='5' fill='" +
