@@ -383,6 +383,7 @@ async function takePictures(files) {
 // the table beside the modes or, where that is too wide, below.
 function fit() {
   const room = document.documentElement;
+  main.style.zoom = "";
   const tryScale = (factor, below) => {
     scale = factor;
     main.style.setProperty("--s", String(factor));
@@ -404,6 +405,11 @@ function fit() {
     chosen ??= [1, true];
   }
   tryScale(chosen[0], chosen[1]);
+  // Where not even factor 1 fits the width (a phone), the whole lesson is
+  // made smaller until it does.
+  if (!fixedScale && room.scrollWidth > room.clientWidth) {
+    main.style.zoom = String(Math.max(0.1, (room.clientWidth - 12) / main.getBoundingClientRect().width));
+  }
   main.dataset.scale = String(scale);
   main.dataset.fittedTo = `${room.clientWidth}x${room.clientHeight}`;
   show();

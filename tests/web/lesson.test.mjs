@@ -222,6 +222,17 @@ describe("every projector", () => {
   }
 });
 
+test("360 x 740, a phone: the whole lesson within the width", async () => {
+  const page = await openLesson("?mode=4", { width: 360, height: 740 });
+  const room = await page.evaluate(() => ({
+    width: document.documentElement.scrollWidth,
+    client: document.documentElement.clientWidth,
+    right: document.getElementById("Rects").getBoundingClientRect().right,
+  }));
+  assert.ok(room.width <= room.client && room.right <= room.client, JSON.stringify(room));
+  await page.close();
+});
+
 describe("the keyboard and a screen reader", () => {
   test("Space and Return on a mode choose it, Space on a check box toggles it, bare Space on the canvas plays", async () => {
     const page = await openLesson("?mode=3");
