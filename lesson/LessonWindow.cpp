@@ -155,7 +155,6 @@ void LessonWindow::BuildInterface() {
 
     // The finishing tick and the restored picture are marked beside the canvas.
     mark_ = new QLabel(this);
-    mark_->setStyleSheet(QStringLiteral("QLabel { background: #ffe000; color: black; padding: 3px 6px; }"));
     mark_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     title_ = new QLabel(this);
     before_ = new QLabel(this);
@@ -557,10 +556,13 @@ void LessonWindow::ShowNumbers(const LessonView& view) {
     show(before_, view.Before);
     show(test_, view.Test);
     show(after_, view.After);
-    // The mark keeps its room when it has nothing to say.
-    mark_->setStyleSheet(view.Mark.empty() ? QStringLiteral("QLabel { padding: 3px 6px; }")
-                                           : QStringLiteral("QLabel { background: #ffe000; color: black; "
-                                                            "padding: 3px 6px; }"));
+    // The mark keeps its room when it has nothing to say; its colour changes
+    // only when it starts or stops saying something.
+    const QString sheet = view.Mark.empty() ? QStringLiteral("QLabel { padding: 3px 6px; }")
+                                            : QStringLiteral(
+                                                  "QLabel { background: #ffe000; color: black; "
+                                                  "padding: 3px 6px; }");
+    if (mark_->styleSheet() != sheet) mark_->setStyleSheet(sheet);
 }
 
 std::optional<QString> LessonWindow::TakePictures(const QStringList& paths) {

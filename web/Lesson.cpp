@@ -13,6 +13,7 @@
 
 #include "Arguments.h"
 #include "Arrival.h"
+#include "Json.h"
 #include "Layout.h"
 #include "LessonRun.h"
 #include "LessonTexts.h"
@@ -22,28 +23,6 @@
 namespace {
 
 using namespace tovalesk;
-
-// A JSON string literal of UTF-8 text.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    static constexpr std::string_view Hex = "0123456789abcdef";
-                    out += "\\u00";
-                    out += Hex[static_cast<unsigned char>(c) >> 4U];
-                    out += Hex[static_cast<unsigned char>(c) & 15U];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
-}
 
 template <typename Range, typename Each>
 std::string List(const Range& range, Each each) {
@@ -109,10 +88,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* LessonCanvas(int at) {
 // What the lesson says and outlines at a position, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* LessonViewText(int at) {
     const LessonView view = ViewAt(*run, Position(at));
-    text = "{\"count\":" + Quoted(view.Count) + ",\"mark\":" + Quoted(view.Mark) + ",\"title\":" + Quoted(view.Title) +
-           ",\"before\":" + Quoted(view.Before) + ",\"test\":" + Quoted(view.Test) +
-           ",\"after\":" + Quoted(view.After) + ",\"mode\":" + std::to_string(view.Mode) +
-           ",\"rows\":" + List(view.Rows, [](const LessonRow& row) { return List(row, Quoted); }) +
+    text = "{\"count\":" + JsonQuoted(view.Count) + ",\"mark\":" + JsonQuoted(view.Mark) +
+           ",\"title\":" + JsonQuoted(view.Title) + ",\"before\":" + JsonQuoted(view.Before) +
+           ",\"test\":" + JsonQuoted(view.Test) + ",\"after\":" + JsonQuoted(view.After) +
+           ",\"mode\":" + std::to_string(view.Mode) +
+           ",\"rows\":" + List(view.Rows, [](const LessonRow& row) { return List(row, JsonQuoted); }) +
            ",\"current\":" + List(view.Current, Rect) + ",\"earlier\":" + List(view.Earlier, Rect) + "}";
     return text.c_str();
 }
@@ -151,22 +131,22 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     std::vector<std::string_view> modes;
     modes.reserve(std::size_t(ModeCount));
     for (int mode = 0; mode < ModeCount; ++mode) modes.push_back(OptionCaption(mode));
-    text = "{\"title\":" + Quoted(lesson::WindowTitle) + ",\"modeGroup\":" + Quoted(lesson::ModeGroup) +
-           ",\"modes\":" + List(modes, Quoted) + ",\"play\":" + Quoted(lesson::Play) +
-           ",\"pause\":" + Quoted(lesson::Pause) + ",\"playName\":" + Quoted(lesson::PlayName) +
-           ",\"first\":" + Quoted(lesson::FirstTick) + ",\"previous\":" + Quoted(lesson::PreviousTick) +
-           ",\"next\":" + Quoted(lesson::NextTick) + ",\"last\":" + Quoted(lesson::LastTick) +
-           ",\"slider\":" + Quoted(lesson::TickSlider) + ",\"speed\":" + Quoted(lesson::Speed) +
-           ",\"speeds\":" + List(lesson::SpeedNames, Quoted) +
+    text = "{\"title\":" + JsonQuoted(lesson::WindowTitle) + ",\"modeGroup\":" + JsonQuoted(lesson::ModeGroup) +
+           ",\"modes\":" + List(modes, JsonQuoted) + ",\"play\":" + JsonQuoted(lesson::Play) +
+           ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"playName\":" + JsonQuoted(lesson::PlayName) +
+           ",\"first\":" + JsonQuoted(lesson::FirstTick) + ",\"previous\":" + JsonQuoted(lesson::PreviousTick) +
+           ",\"next\":" + JsonQuoted(lesson::NextTick) + ",\"last\":" + JsonQuoted(lesson::LastTick) +
+           ",\"slider\":" + JsonQuoted(lesson::TickSlider) + ",\"speed\":" + JsonQuoted(lesson::Speed) +
+           ",\"speeds\":" + List(lesson::SpeedNames, JsonQuoted) +
            ",\"speedFactors\":" + List(lesson::SpeedFactors, [](int factor) { return std::to_string(factor); }) +
            ",\"defaultSpeed\":" + std::to_string(lesson::DefaultSpeed) +
-           ",\"interval\":" + std::to_string(StepIntervalMs) + ",\"outlines\":" + Quoted(lesson::Outlines) +
-           ",\"arrival\":" + Quoted(lesson::ArrivalLayer) + ",\"canvas\":" + Quoted(lesson::Canvas) +
-           ",\"table\":" + Quoted(lesson::RectTable) + ",\"numbers\":" + Quoted(lesson::Numbers) +
-           ",\"columns\":" + List(lesson::RectColumns, Quoted) +
+           ",\"interval\":" + std::to_string(StepIntervalMs) + ",\"outlines\":" + JsonQuoted(lesson::Outlines) +
+           ",\"arrival\":" + JsonQuoted(lesson::ArrivalLayer) + ",\"canvas\":" + JsonQuoted(lesson::Canvas) +
+           ",\"table\":" + JsonQuoted(lesson::RectTable) + ",\"numbers\":" + JsonQuoted(lesson::Numbers) +
+           ",\"columns\":" + List(lesson::RectColumns, JsonQuoted) +
            ",\"largestScale\":" + std::to_string(LargestLessonScale) +
-           ",\"ownPictures\":" + Quoted(lesson::OwnPictures) +
-           ",\"ownPicturesHint\":" + Quoted(lesson::OwnPicturesHint) + "}";
+           ",\"ownPictures\":" + JsonQuoted(lesson::OwnPictures) +
+           ",\"ownPicturesHint\":" + JsonQuoted(lesson::OwnPicturesHint) + "}";
     return text.c_str();
 }
 }

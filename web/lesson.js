@@ -22,6 +22,8 @@ const intervalMs = Number(main.dataset.stepIntervalMs);
 const outlineColour = "rgb(255, 224, 0)";
 const earlierColour = "rgba(255, 255, 255, 0.314)";
 const arrivalOpacity = 0.65;
+// The outlines' numbers in the page's own faces, read once.
+const numberFaces = getComputedStyle(document.body).fontFamily;
 
 let engine;
 let texts;
@@ -115,7 +117,7 @@ function drawOutlines(view) {
     context.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
   }
   const fontPixels = Math.max(12, Math.round(6 * scale));
-  context.font = `bold ${fontPixels}px ${getComputedStyle(document.body).fontFamily}`;
+  context.font = `bold ${fontPixels}px ${numberFaces}`;
   context.textAlign = "center";
   context.textBaseline = "middle";
   view.current.forEach((rect, i) => {

@@ -15,21 +15,10 @@ import threading
 
 import numpy as np
 
-from tovalesk_test import Checks, load_rgb
+from tovalesk_test import Checks, find_block, load_rgb
 
 LESSON, RENDER = sys.argv[1], sys.argv[2]
 check = Checks()
-
-
-def find_block(shot, picture):
-    """Where `picture` lies in `shot`, exactly, or None."""
-    h, w = picture.shape[:2]
-    first = picture[0, 0]
-    ys, xs = np.nonzero(np.all(shot[: shot.shape[0] - h + 1, : shot.shape[1] - w + 1] == first, axis=2))
-    for y, x in zip(ys, xs):
-        if np.array_equal(shot[y:y + h, x:x + w], picture):
-            return int(x), int(y)
-    return None
 
 
 with tempfile.TemporaryDirectory() as scratch:

@@ -77,6 +77,19 @@ def load_rgb(path):
         return np.asarray(image.convert("RGB"))
 
 
+def find_block(shot, picture):
+    """Where `picture` lies in `shot`, exactly, as (x, y); None where it does not."""
+    h, w = picture.shape[:2]
+    if h > shot.shape[0] or w > shot.shape[1]:
+        return None
+    first = picture[0, 0]
+    ys, xs = np.nonzero(np.all(shot[: shot.shape[0] - h + 1, : shot.shape[1] - w + 1] == first, axis=2))
+    for y, x in zip(ys, xs):
+        if np.array_equal(shot[y:y + h, x:x + w], picture):
+            return int(x), int(y)
+    return None
+
+
 def frames_of(path):
     """Every frame of an animation, whole (not as differences), and its duration in ms."""
     frames = []

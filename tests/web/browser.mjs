@@ -1,7 +1,16 @@
-// What the page tests share: the site over HTTP and a browser to open it in.
+// What the page tests share: their settings, the site over HTTP and a
+// browser to open it in.
+import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+
+// A setting the test command gives in the environment.
+export function env(name) {
+  const value = process.env[name];
+  assert.ok(value, `${name} is not set`);
+  return value;
+}
 
 // A folder over HTTP on a free port of 127.0.0.1.
 const servers = [];

@@ -7,7 +7,6 @@ draws its own way, are left out; every other pixel (the pictures, the
 borders, the frame's edge, the backgrounds) must be equal.
 
 usage: check_page_look.py WINDOW SITE BROWSER"""
-import json
 import os
 import subprocess
 import sys

@@ -14,13 +14,8 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { launchBrowser, startServer, stopServers } from "./browser.mjs";
+import { env, launchBrowser, startServer, stopServers } from "./browser.mjs";
 
-const env = (name) => {
-  const value = process.env[name];
-  assert.ok(value, `${name} is not set`);
-  return value;
-};
 const browserName = process.env.TOVALESK_BROWSER ?? "chromium";
 const scratch = mkdtempSync(join(tmpdir(), "tovalesk-lesson-web-"));
 

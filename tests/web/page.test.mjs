@@ -18,13 +18,8 @@ import { after, before, beforeEach, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { readPixelFile } from "../support/pixel-file.mjs";
-import { launchBrowser, startServer, stopServers } from "./browser.mjs";
+import { env, launchBrowser, startServer, stopServers } from "./browser.mjs";
 
-const env = (name) => {
-  const value = process.env[name];
-  assert.ok(value, `${name} is not set`);
-  return value;
-};
 const layout = JSON.parse(readFileSync(env("TOVALESK_LAYOUT"), "utf8"));
 const tickMs = layout.tick_ms;
 // The browser the page is tried in: chromium or firefox (Debian's ESR).

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ExitStatus.h"
+#include "Json.h"
 #include "Layout.h"
 #include "LessonTexts.h"
 #include "Messages.h"
@@ -61,21 +62,6 @@ output that cannot be written (one line on standard error says why).
 struct Refusal {
     std::string Message;
 };
-
-// Text for JSON's double quotes.
-std::string JsonQuoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            default: out += c;
-        }
-    }
-    return out + '"';
-}
 
 // Text for an element's content or a quoted attribute.
 std::string Escaped(std::string_view text) {
