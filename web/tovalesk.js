@@ -116,12 +116,8 @@ async function load() {
   for (const index of waiting.splice(0)) click(index);
 }
 
-// The engine and the second picture are fetched once the base picture is on
-// screen: until then, nothing takes the network or the main thread from it.
-const basePainted = new Promise((resolve) => {
-  const afterNextPaint = () => requestAnimationFrame(() => requestAnimationFrame(resolve));
-  if (shown.complete) afterNextPaint();
-  else shown.addEventListener("load", afterNextPaint, { once: true });
-  shown.addEventListener("error", () => resolve(), { once: true });
-});
-basePainted.then(load).catch((error) => stop(error instanceof Error ? error.message : String(error)));
+// The page starts this script once the base picture is on screen. An option
+// chosen before then is taken as a click, as is every click from now on.
+const chosenEarlier = options.findIndex((option) => option.checked);
+if (chosenEarlier >= 0) click(chosenEarlier);
+load().catch((error) => stop(error instanceof Error ? error.message : String(error)));

@@ -381,6 +381,37 @@ describe("where the page is put", () => {
     await page.close();
   });
 
+  test("an option chosen while the page's script is still on its way is carried out", async () => {
+    // The script is held back until the pupil has clicked.
+    const page = await browser.newPage();
+    await page.setRequestInterception(true);
+    let release;
+    const held = new Promise((resolve) => {
+      release = resolve;
+    });
+    page.on("request", (request) => {
+      if (new URL(request.url()).pathname.endsWith("/tovalesk.js")) {
+        held.then(() => request.continue());
+      } else {
+        request.continue();
+      }
+    });
+    const asked = page.waitForRequest((request) => request.url().endsWith("/tovalesk.js"));
+    await page.goto(siteUrl, { waitUntil: "domcontentloaded" });
+    await asked;
+    const frames = await expectedFrames(["--mode", "4"]);
+    await clickOption(page, 4);
+    assert.equal(await page.evaluate(() => document.getElementById("Tovalesk").hasAttribute("data-ready")), false);
+    release();
+    await page.waitForSelector("#Tovalesk[data-ready]");
+    const samples = await startSampling(page, { maxMs: frames.length * tickMs + 2000 });
+    const seen = framesOf(samples, frames);
+    assert.ok(seen.some((k) => k > 0 && k < frames.length - 1), "no canvas of the run was seen");
+    assert.equal(seen.at(-1), frames.length - 1);
+    assert.equal(samples.at(-1).checked, -1);
+    await page.close();
+  });
+
   test("opened as a file it says in plain words why nothing can run", async () => {
     const page = await browser.newPage();
     await page.goto(pathToFileURL(join(env("TOVALESK_SITE"), "index.html")).href, { waitUntil: "load" });

@@ -228,6 +228,24 @@ using Values = std::map<std::string, std::string, std::less<>>;
 // The room the page keeps round the form, in CSS pixels.
 constexpr int PageMargin = 8;
 
+// The largest factor the style sheet shows the form at: 16 x its size is
+// wider than an 8K screen.
+constexpr int LargestWholeFactor = 16;
+
+// The form at each whole factor from 2 on where the window has room for it
+// and its margins, as media rules: the browser applies them before the first
+// paint and on every resize, with no script and no layout asked for.
+std::string WholeFactorRules(const PixelRect& form) {
+    std::string rules;
+    for (int factor = 2; factor <= LargestWholeFactor; ++factor) {
+        if (!rules.empty()) rules += '\n';
+        rules += "@media (min-width: " + std::to_string(factor * form.Width + 2 * PageMargin) +
+                 "px) and (min-height: " + std::to_string(factor * form.Height + 2 * PageMargin) +
+                 "px) { #Tovalesk { zoom: " + std::to_string(factor) + "; } }";
+    }
+    return rules;
+}
+
 // The text with every @NAME@ (capitals and underscores) replaced by its
 // value; a name without a value is refused, so that a mistyped one cannot
 // reach the page.
@@ -288,6 +306,7 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"FRAME_EDGE_TOP", std::to_string(FrameEdgeTop)},
         {"SUNKEN_BORDER", SunkenBorderImage()},
         {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
+        {"WHOLE_FACTORS", WholeFactorRules(client)},
     };
     const Values page{
         {"MARGIN", std::to_string(PageMargin)},
@@ -436,10 +455,19 @@ std::string OfflineDocument(const std::string& site, const std::string& page) {
     }
     files += "}";
     const std::string binding = lesson ? "lesson.js" : "tovalesk.js";
-    ReplaceOnce(html, "<script type=\"module\" src=\"" + binding + "\"></script>",
-                "<script type=\"application/json\" id=\"TovaleskFiles\">" + files +
-                    "</script>\n<script type=\"module\">\n" + InlineModules(site, binding) + "</script>",
-                index);
+    const std::string filesScript = "<script type=\"application/json\" id=\"TovaleskFiles\">" + files + "</script>\n";
+    if (lesson) {
+        ReplaceOnce(html, "<script type=\"module\" src=\"" + binding + "\"></script>",
+                    filesScript + "<script type=\"module\">\n" + InlineModules(site, binding) + "</script>", index);
+    } else {
+        // The window's page starts its script itself, once the base picture
+        // is on screen: the script waits as text just before what starts it.
+        const std::string start = "<script id=\"TovaleskStart\">";
+        ReplaceOnce(html, start,
+                    filesScript + "<script type=\"text/plain\" id=\"TovaleskModule\">\n" +
+                        InlineModules(site, binding) + "</script>\n" + start,
+                    index);
+    }
     return html;
 }
 
