@@ -17,7 +17,7 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 const require = createRequire(new URL("../tests/web/package.json", import.meta.url));
 const puppeteer = require("puppeteer-core");
 
-const [site, offline, roundsText = "15"] = process.argv.slice(2);
+const [site, offline, roundsText = "25"] = process.argv.slice(2);
 if (!site || !offline) {
   console.error("usage: node bench/web_first_paint.mjs SITE_DIR OFFLINE_FILE [ROUNDS]");
   process.exit(2);
@@ -95,6 +95,9 @@ async function firstPaint(url) {
   await page.goto(url, { waitUntil: "load" });
   const ms = await page.evaluate(() => window.firstPaint);
   await context.close();
+  // The closed page's renderer is let go before the next one starts, so
+  // that no load shares the two cores with the last one's teardown.
+  await new Promise((resolve) => setTimeout(resolve, 200));
   return ms;
 }
 
