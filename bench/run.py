@@ -90,7 +90,7 @@ def web_rows():
     row("lesson page, the offline file", f"{lesson.stat().st_size / 1024:.1f} KiB", "",
         f"{len(gzip.compress(lesson.read_bytes(), 9)) / 1024:.1f} KiB gzip -9", "", True)
     out = json.loads(subprocess.run(["node", str(ROOT / "bench" / "web_first_paint.mjs"), str(site), str(offline),
-                                     "5" if QUICK else "25"], capture_output=True, text=True, check=True).stdout)
+                                     "5" if QUICK else "41"], capture_output=True, text=True, check=True).stdout)
     m = out["medians"]
     for kind, label in (("served", "served"), ("offline", "the offline file")):
         ratio = m[kind] / m[kind + "Floor"]

@@ -17,7 +17,7 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 const require = createRequire(new URL("../tests/web/package.json", import.meta.url));
 const puppeteer = require("puppeteer-core");
 
-const [site, offline, roundsText = "25"] = process.argv.slice(2);
+const [site, offline, roundsText = "41"] = process.argv.slice(2);
 if (!site || !offline) {
   console.error("usage: node bench/web_first_paint.mjs SITE_DIR OFFLINE_FILE [ROUNDS]");
   process.exit(2);
