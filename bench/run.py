@@ -96,6 +96,9 @@ def web_rows():
         ratio = m[kind] / m[kind + "Floor"]
         row(f"page, {label}: navigation to the base picture on screen (median of {out['rounds']}, alternated, "
             "Chromium)", f"{m[kind]:.1f} ms", f"{m[kind + 'Floor']:.1f} ms", f"{ratio:.2f}", "≤ 1.20", ratio <= 1.20)
+        row(f"page, {label}: the floor timed again in the same rounds (this machine's spread)",
+            f"{m[kind + 'FloorAgain']:.1f} ms", f"{m[kind + 'Floor']:.1f} ms",
+            f"{m[kind + 'FloorAgain'] / m[kind + 'Floor']:.2f}", "", True)
 
 
 def lesson_rows():

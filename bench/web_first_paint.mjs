@@ -3,7 +3,9 @@
 // shown in its place until the script draws it), against the floor: the same
 // page with its scripts taken out and the canvas replaced by the picture
 // alone. The served site and the offline file, each against its own floor,
-// alternated over a number of rounds in one run, with the cache off. Prints
+// alternated over a number of rounds in one run, with the cache off. Each
+// floor is also timed a second time in every round, so that the run shows
+// how far two medians of the same page fall apart on this machine. Prints
 // the figures as JSON.
 //
 // usage: node bench/web_first_paint.mjs SITE_DIR OFFLINE_FILE [ROUNDS]
@@ -78,8 +80,10 @@ const floor = await serve(floorSite);
 const pages = {
   served: real.url,
   servedFloor: floor.url,
+  servedFloorAgain: floor.url,
   offline: pathToFileURL(offline).href,
   offlineFloor: pathToFileURL(floorOffline).href,
+  offlineFloorAgain: pathToFileURL(floorOffline).href,
 };
 const browser = await puppeteer.launch({
   executablePath: "/usr/bin/chromium",
