@@ -59,12 +59,12 @@ const watch = () => {
   });
 };
 
-// The floor: the page with no script (and nothing preloaded for one) and no
+// The floor: the page with no script, nothing preloaded and no
 // canvas, the base picture as a plain image in the canvas's place.
 function floorOf(html) {
   return html
     .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, "")
-    .replace(/<link rel="(module)?preload"[^>]*>\n/g, "")
+    .replace(/<link rel="preload"[^>]*>\n/g, "")
     .replace(/<canvas id="Picture1"[^>]*><\/canvas>\n/, "");
 }
 

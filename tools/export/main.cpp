@@ -431,7 +431,6 @@ std::string OfflineDocument(const std::string& site, const std::string& page) {
     }
     const bool lesson = page == "lesson.html";
     // Nothing to ask for ahead: everything is inside.
-    RemoveLines(html, "<link rel=\"modulepreload\"");
     RemoveLines(html, "<link rel=\"preload\"");
     ReplaceOnce(html, "<link rel=\"icon\" href=\"tovalesk.png\">",
                 "<link rel=\"icon\" href=\"data:image/png;base64," + Base64(ReadText(path("tovalesk.png"))) + "\">",
