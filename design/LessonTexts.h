@@ -10,26 +10,26 @@ inline constexpr std::string_view WindowTitle = "Tovalesk — урок: обхо
 inline constexpr std::string_view ModeGroup = "Начин на обхождане";
 
 // The transport, each with what a screen reader says of it and its key.
-inline constexpr std::string_view Play = "Пуснете";
-inline constexpr std::string_view Pause = "Спрете";
-inline constexpr std::string_view PlayName = "Пуснете или спрете (интервал; Ctrl+интервал навсякъде)";
+// The play button's name says what a press does now, and its keys.
+inline constexpr std::string_view Play = "Пуснете (интервал; Ctrl+интервал навсякъде)";
+inline constexpr std::string_view Pause = "Пауза (интервал; Ctrl+интервал навсякъде)";
 inline constexpr std::string_view FirstTick = "Към началото (Home; Ctrl+Home навсякъде)";
 inline constexpr std::string_view PreviousTick = "Такт назад (стрелка наляво; Ctrl+стрелка навсякъде)";
 inline constexpr std::string_view NextTick = "Такт напред (стрелка надясно; Ctrl+стрелка навсякъде)";
-inline constexpr std::string_view LastTick = "Към последния такт (End; Ctrl+End навсякъде)";
+inline constexpr std::string_view LastTick = "Към края (End; Ctrl+End навсякъде)";
 inline constexpr std::string_view TickSlider = "Такт";
 inline constexpr std::string_view Speed = "Скорост";
 inline constexpr std::string_view SpeedNames[] = {
-    "реална скорост: 50 ms на такт",
-    "2 пъти по-бавно: 100 ms на такт",
-    "4 пъти по-бавно: 200 ms на такт",
-    "10 пъти по-бавно: 500 ms на такт",
+    "реална скорост: 50 мс на такт",
+    "2 пъти по-бавно: 100 мс на такт",
+    "4 пъти по-бавно: 200 мс на такт",
+    "10 пъти по-бавно: 500 мс на такт",
 };
 inline constexpr int SpeedFactors[] = {1, 2, 4, 10};
 // A lesson starts four times slower than the program, so that the teacher can speak.
 inline constexpr int DefaultSpeed = 2;
 inline constexpr std::string_view Outlines = "Очертаване на правоъгълниците";
-inline constexpr std::string_view ArrivalLayer = "Кога се покрива всяка точка";
+inline constexpr std::string_view ArrivalLayer = "Кога се покрива всеки пиксел";
 inline constexpr std::string_view Canvas = "Платното, уголемено";
 inline constexpr std::string_view RectTable = "Правоъгълниците на такта";
 inline constexpr std::string_view Numbers = "Числата на такта";
@@ -37,7 +37,7 @@ inline constexpr std::string_view Numbers = "Числата на такта";
 // The rectangle table's columns: the number in painting order, the rectangle
 // in twips as the engine gives it, then the pixels that reach the canvas.
 inline constexpr std::string_view RectColumns[] = {
-    "№",          "Ляво\nтуипове", "Горе\nтуипове",   "Ширина\nтуипове",   "Височина\nтуипове",
+    "№",          "ляво\nтуипове", "горе\nтуипове",   "ширина\nтуипове",   "височина\nтуипове",
     "x\nпиксели", "y\nпиксели",    "ширина\nпиксели", "височина\nпиксели",
 };
 inline constexpr std::string_view FullExtent = "цялата";  // an absent width or height: the whole picture's
@@ -63,8 +63,8 @@ inline constexpr std::string_view Or = " или ";
 inline constexpr std::string_view GoesOn = "да: следващ такт";
 inline constexpr std::string_view Ends = "не: край на обхождането";
 inline constexpr std::string_view FinishingTickMark =
-    "Последният такт: нарисуваното, преди да се върне основното изображение";
-inline constexpr std::string_view RestoredMark = "Основното изображение е върнато: обхождането свърши";
+    "Последният такт: нарисуваното, преди да се върне основната картина";
+inline constexpr std::string_view RestoredMark = "Основната картина е върната: обхождането свърши";
 inline constexpr std::string_view Idle = "Изберете начин вдясно: обхождането започва от такт 0.";
 // The lesson page opened as a file, where only its offline twin runs.
 inline constexpr std::string_view PageFromFileText =
@@ -78,12 +78,18 @@ inline constexpr std::string_view OwnPicturesHint =
     "върху платното.";
 inline constexpr std::string_view PictureFilter = "Картини (*.jpg *.jpeg *.png)";
 inline constexpr std::string_view NotTwoPictures = "Изберете точно две картини: основната и втората.";
-inline constexpr std::string_view NotAPicture = "%1 не е картина (JPEG или PNG), която може да се прочете.";
+// What keeps a file from a lesson: %1 is its name.
+inline constexpr std::string_view Missing = "Файлът %1 не съществува.";
+inline constexpr std::string_view NotAFile = "%1 не е файл, а папка или друго устройство.";
+inline constexpr std::string_view Unreadable = "Файлът %1 не може да се прочете.";
+inline constexpr std::string_view NotAPicture = "%1 не е картина (JPEG или PNG).";
+inline constexpr std::string_view CutShort = "Картината %1 не е цяла: краят на файла липсва.";
+inline constexpr std::string_view TooLarge = "%1 е %2 × %3 пиксела: най-много %4 × %5.";
 inline constexpr std::string_view DifferentSizes =
     "Картините са с различен размер: основната е %1 × %2, втората %3 × %4 пиксела. Нужни са две с еднакъв размер.";
-inline constexpr std::string_view TooLarge = "%1 е %2 × %3 пиксела: най-много 4096 × 4096.";
-inline constexpr std::string_view PicturesKept = " Остават картините досега.";
-inline constexpr int LargestPictureSide = 4096;
+inline constexpr std::string_view PicturesKept = " Досегашните картини остават.";
+// A phone's or a camera's photograph is taken, and made smaller for the lesson.
+inline constexpr int LargestPictureSide = 8192;
 inline constexpr std::string_view ErrorPrefix = "Грешка по време на изпълнение: ";
 
 }  // namespace tovalesk::lesson

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,28 +38,12 @@
 #include "LessonTexts.h"
 #include "LessonView.h"
 #include "Photographs.h"
+#include "PictureFiles.h"
 
 namespace tovalesk {
 namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text); }
-
-// The arrival map of a mode as a layer: reached pixels in their tick's
-// colour, the rest transparent.
-QImage ArrivalLayer(int mode, int width, int height) {
-    const ArrivalTimes arrival = ArrivalTicks(mode, width, height);
-    QImage layer(width, height, QImage::Format_ARGB32);
-    layer.fill(Qt::transparent);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int tick = arrival.At(x, y);
-            if (tick == 0) continue;
-            const Rgb colour = ArrivalColour(tick, arrival.LastTick);
-            layer.setPixel(x, y, qRgb(colour.Red, colour.Green, colour.Blue));
-        }
-    }
-    return layer;
-}
 
 QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -71,17 +56,13 @@ QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name,
 
 }  // namespace
 
-LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent), base_(BasePicture()), second_(SecondPicture()) {
+LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent), player_(BasePicture(), SecondPicture()) {
     setWindowTitle(Text(lesson::WindowTitle));
     connect(&timer_, &StepTimer::Tick, this, [this] {
-        if (position_ == run_->Last()) {
-            TogglePlay();
-            return;
-        }
-        GoTo(run_->Next(position_));
+        player_.Tick();
+        Sync();
     });
     BuildInterface();
-    SetSpeed(lesson::DefaultSpeed);
     SetSchedule({});
 }
 
@@ -102,17 +83,14 @@ void LessonWindow::BuildInterface() {
         modeGrid_->addWidget(button, mode, 0);
     }
     connect(modes_, &QButtonGroup::idClicked, this, [this](int mode) {
-        ChooseMode(mode);
-        if (!Playing()) TogglePlay();
+        ModeChosen(mode, pointerChoice_ ? ChosenWith::Pointer : ChosenWith::Keyboard);
     });
     // A screen reader's toggle action checks a mode without a click: it
     // loads the mode as a click does. (The window's own checking is not one.)
     connect(modes_, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
-        if (!checked || checkingMode_ || (run_ && !run_->Steps().empty() && run_->Steps().front().Button == mode)) {
-            return;
-        }
-        ChooseMode(mode);
-        if (!Playing()) TogglePlay();
+        // A click's own toggle is left to the click that follows it.
+        if (!checked || checkingMode_ || pointerChoice_ || player_.Mode() == mode) return;
+        ModeChosen(mode, ChosenWith::Keyboard);
     });
     outlines_ = new QCheckBox(Text(lesson::Outlines), this);
     outlines_->setChecked(true);
@@ -124,11 +102,12 @@ void LessonWindow::BuildInterface() {
     for (const std::string_view name : lesson::SpeedNames) speed_->addItem(Text(name));
     speed_->setAccessibleName(Text(lesson::Speed));
     speedLabel->setBuddy(speed_);
+    speed_->setCurrentIndex(player_.Speed());
     connect(speed_, &QComboBox::currentIndexChanged, this, &LessonWindow::SetSpeed);
 
     auto* first = TransportButton(QStyle::SP_MediaSkipBackward, lesson::FirstTick, this);
     auto* back = TransportButton(QStyle::SP_MediaSeekBackward, lesson::PreviousTick, this);
-    play_ = TransportButton(QStyle::SP_MediaPlay, lesson::PlayName, this);
+    play_ = TransportButton(QStyle::SP_MediaPlay, lesson::Play, this);
     auto* forward = TransportButton(QStyle::SP_MediaSeekForward, lesson::NextTick, this);
     auto* last = TransportButton(QStyle::SP_MediaSkipForward, lesson::LastTick, this);
     connect(first, &QToolButton::clicked, this, &LessonWindow::GoToFirst);
@@ -141,7 +120,7 @@ void LessonWindow::BuildInterface() {
     slider_->setObjectName(QStringLiteral("Slider"));
     slider_->setPageStep(5);
     connect(slider_, &QSlider::valueChanged, this, [this](int tick) {
-        if (tick != position_.Tick) GoTo({tick, false});
+        if (tick != player_.Position().Tick) GoTo({tick, false});
     });
     tickLabel_ = new QLabel(this);
     tickLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -260,83 +239,126 @@ void LessonWindow::BuildInterface() {
     }
     Arrange(1, false);
 
-    // The keys of the transport: bare where the focused control has no use
-    // for them (the canvas, the numbers), and with Ctrl wherever the focus
-    // is, as the buttons' tooltips say. Space on a mode or a check box, and
-    // the arrows on a mode or the slider, stay theirs.
-    const auto key = [this](const QKeySequence& sequence, void (LessonWindow::*action)()) {
-        auto* shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, this, action);
-    };
-    key(QKeySequence(Qt::CTRL | Qt::Key_Space), &LessonWindow::TogglePlay);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Right), &LessonWindow::StepForward);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Left), &LessonWindow::StepBack);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Home), &LessonWindow::GoToFirst);
-    key(QKeySequence(Qt::CTRL | Qt::Key_End), &LessonWindow::GoToLast);
-    // Return and Enter choose a focused mode and toggle a focused check box,
-    // as Space does.
-    for (QAbstractButton* button : modes_->buttons()) button->installEventFilter(this);
-    outlines_->installEventFilter(this);
-    arrival_->installEventFilter(this);
+    // Every key reaches the lesson's key table first, wherever the focus
+    // is; what the table leaves alone is the focused control's own. A press
+    // of the pointer on a mode is noted, so that its choice moves the focus.
     // The canvas takes the focus, so that the bare keys reach the transport.
     view_->setFocusPolicy(Qt::StrongFocus);
+    installEventFilter(this);
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus || widget == scroll_) widget->installEventFilter(this);
+    }
 }
 
 bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* key = event->type() == QEvent::KeyPress ? dynamic_cast<QKeyEvent*>(event) : nullptr) {
-        const int pressed = key->key();
-        if (watched == scroll_) {
-            keyPressEvent(key);
-            return key->isAccepted();
-        }
-        auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button && (pressed == Qt::Key_Return || pressed == Qt::Key_Enter)) {
-            button->click();
-            return true;
-        }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && widget) {
+        pointerChoice_ = false;
+        if (Key(widget, *static_cast<QKeyEvent*>(event))) return true;
+    } else if (event->type() == QEvent::MouseButtonRelease && widget) {
+        // The click that follows is the pointer's.
+        pointerChoice_ = modes_->id(qobject_cast<QAbstractButton*>(widget)) >= 0;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void LessonWindow::keyPressEvent(QKeyEvent* event) {
-    // What reaches the window no focused control has used.
-    switch (event->key()) {
-        case Qt::Key_Space: TogglePlay(); break;
-        case Qt::Key_Right: StepForward(); break;
-        case Qt::Key_Left: StepBack(); break;
-        case Qt::Key_Home: GoToFirst(); break;
-        case Qt::Key_End: GoToLast(); break;
-        default: QWidget::keyPressEvent(event); return;
+LessonFocus LessonWindow::FocusKind(const QWidget* focus) const {
+    auto* button = qobject_cast<QAbstractButton*>(const_cast<QWidget*>(focus));
+    if (const int mode = modes_->id(button); mode >= 0) {
+        return button->isChecked() && mode == player_.Mode() ? LessonFocus::ChosenMode : LessonFocus::OtherMode;
     }
-    event->accept();
+    if (qobject_cast<const QCheckBox*>(focus)) return LessonFocus::CheckBox;
+    if (button) return LessonFocus::Button;
+    if (focus == slider_ || focus == speed_ || focus == rects_ || focus == rects_->viewport()) {
+        return LessonFocus::OwnControl;
+    }
+    return LessonFocus::Surface;
+}
+
+bool LessonWindow::Key(QWidget* watched, const QKeyEvent& key) {
+    // A key a control did not use comes up through its parents: it is
+    // judged by where the focus is, every time.
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : watched;
+    LessonKey pressed = LessonKey::Other;
+    switch (key.key()) {
+        case Qt::Key_Space: pressed = LessonKey::Space; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: pressed = LessonKey::Return; break;
+        case Qt::Key_Right: pressed = LessonKey::Right; break;
+        case Qt::Key_Left: pressed = LessonKey::Left; break;
+        case Qt::Key_Home: pressed = LessonKey::Home; break;
+        case Qt::Key_End: pressed = LessonKey::End; break;
+        default: return false;
+    }
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers & ~Qt::ControlModifier) return false;
+    const LessonCommand command = CommandForKey(pressed, FocusKind(focus), modifiers == Qt::ControlModifier);
+    switch (command) {
+        case LessonCommand::None: return false;
+        case LessonCommand::ChooseFocusedMode:
+            ModeChosen(modes_->id(qobject_cast<QAbstractButton*>(focus)), ChosenWith::Keyboard);
+            break;
+        case LessonCommand::PressFocused:
+            if (auto* button = qobject_cast<QAbstractButton*>(focus)) button->click();
+            break;
+        default:
+            player_.Do(command);
+            Sync();
+            break;
+    }
+    return true;
+}
+
+void LessonWindow::ModeChosen(int mode, ChosenWith with) {
+    pointerChoice_ = false;
+    if (mode < 0) return;
+    const LessonFocus focus = player_.ChooseMode(mode, with);
+    Sync();
+    if (focus == LessonFocus::Surface) view_->setFocus(Qt::OtherFocusReason);
 }
 
 void LessonWindow::ChooseMode(int mode) { SetSchedule(RunOfMode(mode)); }
 
 void LessonWindow::SetSchedule(const std::vector<Step>& steps) {
-    timer_.SetEnabled(false);
-    run_ = std::make_unique<LessonRun>(steps, base_, second_);
-    if (!steps.empty() && steps.front().What == Step::Kind::Click) {
-        if (QAbstractButton* button = modes_->button(steps.front().Button)) {
-            checkingMode_ = true;
-            button->setChecked(true);
-            checkingMode_ = false;
-            // The focus goes with the chosen mode, where a screen reader looks.
-            if (!modes_->checkedButton() || !modes_->checkedButton()->hasFocus()) button->setFocus();
-        }
+    player_.SetSchedule(steps);
+    if (QAbstractButton* button = modes_->button(player_.Mode())) {
+        checkingMode_ = true;
+        button->setChecked(true);
+        checkingMode_ = false;
+        // The focus goes with the chosen mode, where a screen reader looks.
+        if (!button->hasFocus()) button->setFocus();
     }
-    const QSignalBlocker blocker(slider_);
-    slider_->setRange(0, run_->LastTick());
-    position_ = {};
-    Show();
+    Sync();
 }
 
 void LessonWindow::GoTo(LessonPosition position) {
-    position.Tick = std::clamp(position.Tick, 0, run_->LastTick());
-    position.Restored = position.Restored && position.Tick > 0 && run_->Record(position.Tick).Reset;
-    if (position == position_ && !canvas_.isNull()) return;
-    position_ = position;
-    Show();
+    player_.GoTo(position);
+    Sync();
+}
+
+void LessonWindow::Sync() {
+    if (timer_.Interval() != player_.IntervalMs()) timer_.SetInterval(player_.IntervalMs());
+    timer_.SetEnabled(player_.Playing());
+    if (speed_->currentIndex() != player_.Speed()) {
+        const QSignalBlocker blocker(speed_);
+        speed_->setCurrentIndex(player_.Speed());
+    }
+    const bool playing = player_.Playing();
+    const QString name = Text(playing ? lesson::Pause : lesson::Play);
+    if (play_->toolTip() != name) {
+        play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+        play_->setToolTip(name);
+        play_->setAccessibleName(name);
+    }
+    if (QAbstractButton* button = modes_->button(player_.Mode()); button && !button->isChecked()) {
+        checkingMode_ = true;
+        button->setChecked(true);
+        checkingMode_ = false;
+    }
+    if (player_.Revision() != shownRevision_) {
+        shownRevision_ = player_.Revision();
+        Show();
+    }
 }
 
 void LessonWindow::SetScale(int scale) {
@@ -495,44 +517,54 @@ void LessonWindow::SetArrivalShown(bool on) {
 void LessonWindow::ShowArrival(int mode) {
     arrivalShownFor_ = mode;
     if (arrival_->isChecked() && mode != arrivalMode_) {
-        view_->SetArrival(ArrivalLayer(mode, base_.Width, base_.Height));
+        const PixelImage& base = player_.Base();
+        const std::vector<std::uint8_t> layer = ArrivalLayer(mode, base.Width, base.Height);
+        view_->SetArrival(QImage(layer.data(), base.Width, base.Height, base.Width * 4, QImage::Format_RGBA8888)
+                              .convertToFormat(QImage::Format_ARGB32));
         arrivalMode_ = mode;
     }
 }
 
 void LessonWindow::SetSpeed(int index) {
-    index = std::clamp(index, 0, int(std::size(lesson::SpeedFactors)) - 1);
-    if (speed_->currentIndex() != index) speed_->setCurrentIndex(index);
-    timer_.SetInterval(StepIntervalMs * lesson::SpeedFactors[index]);
+    player_.SetSpeed(index);
+    Sync();
 }
 
-void LessonWindow::StepForward() { GoTo(run_->Next(position_)); }
-void LessonWindow::StepBack() { GoTo(run_->Previous(position_)); }
-void LessonWindow::GoToFirst() { GoTo({}); }
-void LessonWindow::GoToLast() { GoTo(run_->Last()); }
+void LessonWindow::StepForward() {
+    player_.StepForward();
+    Sync();
+}
+
+void LessonWindow::StepBack() {
+    player_.StepBack();
+    Sync();
+}
+
+void LessonWindow::GoToFirst() {
+    player_.GoToFirst();
+    Sync();
+}
+
+void LessonWindow::GoToLast() {
+    player_.GoToLast();
+    Sync();
+}
 
 void LessonWindow::TogglePlay() {
-    if (timer_.Enabled()) {
-        timer_.SetEnabled(false);
-    } else {
-        // Playing from the end starts again from the beginning.
-        if (position_ == run_->Last()) GoTo({});
-        if (run_->LastTick() > 0) timer_.SetEnabled(true);
-    }
-    const bool playing = timer_.Enabled();
-    play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    play_->setToolTip(Text(playing ? lesson::Pause : lesson::Play));
+    player_.TogglePlay();
+    Sync();
 }
 
 void LessonWindow::Show() {
-    const PixelImage canvas = run_->CanvasAt(position_);
-    canvas_ = ToImage(canvas);
+    const LessonRun& run = player_.Run();
+    canvas_ = ToImage(run.CanvasAt(player_.Position()));
     view_->SetCanvas(canvas_);
     {
         const QSignalBlocker blocker(slider_);
-        slider_->setValue(position_.Tick);
+        slider_->setRange(0, run.LastTick());
+        slider_->setValue(player_.Position().Tick);
     }
-    LessonView view = ViewAt(*run_, position_);
+    LessonView view = ViewAt(run, player_.Position());
     // The slider's own count; the title below says what the tick is.
     tickLabel_->setText(Text(view.Count));
     // The current tick's rectangles, and those of the earlier ticks of the
@@ -567,37 +599,18 @@ void LessonWindow::ShowNumbers(const LessonView& view) {
 
 std::optional<QString> LessonWindow::TakePictures(const QStringList& paths) {
     if (const auto problem = PictureCountProblem(std::size_t(paths.size()))) return Text(*problem);
-    QImage images[2];
-    PictureFacts facts[2];
-    for (int i = 0; i < 2; ++i) {
-        facts[i].Name = QFileInfo(paths[i]).fileName().toStdString();
-        QImageReader reader(paths[i]);
-        const QByteArray format = reader.format();
-        if (format != "jpeg" && format != "png") continue;
-        const QSize size = reader.size();
-        facts[i].Width = size.width();
-        facts[i].Height = size.height();
-        // Too large a picture is refused before it is decoded.
-        if (size.width() > lesson::LargestPictureSide || size.height() > lesson::LargestPictureSide) {
-            facts[i].Read = true;
-            continue;
-        }
-        images[i] = reader.read();
-        facts[i].Read = !images[i].isNull();
-        if (facts[i].Read) {
-            facts[i].Width = images[i].width();
-            facts[i].Height = images[i].height();
-        }
-    }
+    RgbaPicture pictures[2];
+    const PictureFacts facts[2] = {ReadPictureFile(paths[0], pictures[0]), ReadPictureFile(paths[1], pictures[1])};
     if (const auto problem = PicturesProblem(facts[0], facts[1])) return Text(*problem);
-    base_ = ToPixels(images[0]);
-    second_ = ToPixels(images[1]);
+    const auto pixels = [](const RgbaPicture& decoded) {
+        const RgbaPicture picture = PictureForLesson(decoded);
+        return ToPixels(QImage(picture.Bytes.data(), picture.Width, picture.Height, picture.Width * 4,
+                               QImage::Format_RGBA8888));
+    };
+    player_.SetPictures(pixels(pictures[0]), pixels(pictures[1]));
     arrivalMode_ = -1;
     canvas_ = QImage();
-    // The same schedule again over the new pictures (a copy: the run that
-    // holds it is replaced).
-    const std::vector<Step> steps = run_->Steps();
-    SetSchedule(steps);
+    Sync();
     Arrange(scale_, tableBelow_);
     if (isVisible() && screen()) {
         FitTo(screen()->availableGeometry().size() - (frameGeometry().size() - geometry().size()));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Layout.h"
+#include "LessonPlayer.h"
 #include "LessonRun.h"
 #include "LessonView.h"
 #include "Playback.h"
@@ -39,7 +40,7 @@ public:
     explicit LessonWindow(QWidget* parent = nullptr);
     ~LessonWindow() override;
 
-    // A mode from the start: click:N run, at tick 0.
+    // A mode from the start: click:N run, at tick 0, paused.
     void ChooseMode(int mode);
     // Any schedule of clicks and ticks, at tick 0.
     void SetSchedule(const std::vector<Step>& steps);
@@ -67,10 +68,10 @@ public:
     void GoToFirst();
     void GoToLast();
     void TogglePlay();
-    bool Playing() const { return timer_.Enabled(); }
+    bool Playing() const { return player_.Playing(); }
 
-    const LessonRun& Run() const { return *run_; }
-    LessonPosition Position() const { return position_; }
+    const LessonRun& Run() const { return player_.Run(); }
+    LessonPosition Position() const { return player_.Position(); }
     // The canvas at the current position, without outlines or layers.
     const QImage& Canvas() const { return canvas_; }
     CanvasView* View() const { return view_; }
@@ -83,10 +84,17 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildInterface();
+    // After any change of the player: the timer, the transport and, where
+    // what is shown changed, the canvas and the words.
+    void Sync();
+    // A mode chosen by the class, with the pointer or the keyboard.
+    void ModeChosen(int mode, ChosenWith with);
+    // What a key does where the focus is; whether it was used.
+    bool Key(QWidget* focus, const QKeyEvent& key);
+    LessonFocus FocusKind(const QWidget* focus) const;
     void AskForPictures();
     void ShowProblem(const std::optional<QString>& problem);
     void Show();
@@ -94,12 +102,11 @@ private:
     void ShowNumbers(const LessonView& view);
     void ShowRects(const std::vector<LessonRow>& rows);
 
-    PixelImage base_;
-    PixelImage second_;
-    std::unique_ptr<LessonRun> run_;
-    LessonPosition position_;
+    LessonPlayer player_;
+    std::uint64_t shownRevision_ = ~std::uint64_t(0);
     QImage canvas_;
     StepTimer timer_{StepIntervalMs};
+    bool pointerChoice_ = false;  // the mode being chosen was clicked with the pointer
     int arrivalMode_ = -1;       // the mode whose arrival map the canvas holds
     int arrivalShownFor_ = 0;    // the mode whose arrival map belongs to the position
     bool checkingMode_ = false;  // the window checks a mode's button itself

@@ -44,4 +44,18 @@ Rgb ArrivalColour(int tick, int lastTick) {
     return {colour[0], colour[1], colour[2]};
 }
 
+std::vector<std::uint8_t> ArrivalLayer(int mode, int width, int height) {
+    const ArrivalTimes arrival = ArrivalTicks(mode, width, height);
+    std::vector<std::uint8_t> layer(arrival.Ticks.size() * 4, 0);
+    for (std::size_t i = 0; i < arrival.Ticks.size(); ++i) {
+        if (arrival.Ticks[i] == 0) continue;
+        const Rgb colour = ArrivalColour(arrival.Ticks[i], arrival.LastTick);
+        layer[i * 4] = std::uint8_t(colour.Red);
+        layer[i * 4 + 1] = std::uint8_t(colour.Green);
+        layer[i * 4 + 2] = std::uint8_t(colour.Blue);
+        layer[i * 4 + 3] = 255;
+    }
+    return layer;
+}
+
 }  // namespace tovalesk

@@ -2,6 +2,7 @@
 // mode's run at which it is first painted, and the colours that say how late.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Layout.h"
@@ -25,5 +26,10 @@ ArrivalTimes ArrivalTicks(int mode, int width, int height);
 // The colour of tick `tick` out of `lastTick`: from deep violet through teal
 // to yellow, so that light and hue both say how late.
 Rgb ArrivalColour(int tick, int lastTick);
+
+// The arrival map of a mode as a layer to lay over the canvas: RGBA bytes,
+// row after row, each reached pixel opaque in its tick's colour, the rest
+// transparent.
+std::vector<std::uint8_t> ArrivalLayer(int mode, int width, int height);
 
 }  // namespace tovalesk

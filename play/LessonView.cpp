@@ -40,29 +40,6 @@ LessonRow Row(std::size_t number, const PaintedRect& rect) {
 
 }  // namespace
 
-std::optional<std::string> PicturesProblem(const PictureFacts& base, const PictureFacts& second) {
-    const auto kept = [](const std::string& text) { return text + std::string(lesson::PicturesKept); };
-    for (const PictureFacts* picture : {&base, &second}) {
-        if (!picture->Read || picture->Width <= 0 || picture->Height <= 0) {
-            return kept(Filled(lesson::NotAPicture, {picture->Name}));
-        }
-        if (picture->Width > lesson::LargestPictureSide || picture->Height > lesson::LargestPictureSide) {
-            return kept(Filled(lesson::TooLarge,
-                               {picture->Name, std::to_string(picture->Width), std::to_string(picture->Height)}));
-        }
-    }
-    if (base.Width != second.Width || base.Height != second.Height) {
-        return kept(Filled(lesson::DifferentSizes, {std::to_string(base.Width), std::to_string(base.Height),
-                                                    std::to_string(second.Width), std::to_string(second.Height)}));
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> PictureCountProblem(std::size_t count) {
-    if (count == 2) return std::nullopt;
-    return std::string(lesson::NotTwoPictures) + std::string(lesson::PicturesKept);
-}
-
 int FirstMode(const std::vector<Step>& steps) {
     return !steps.empty() && steps.front().What == Step::Kind::Click ? steps.front().Button : 0;
 }

@@ -34,23 +34,6 @@ struct LessonView {
 
 LessonView ViewAt(const LessonRun& run, LessonPosition at);
 
-// A picture file as the one who chose it sees it: its name, and its size
-// where it could be read as a picture.
-struct PictureFacts {
-    std::string Name;
-    bool Read = false;
-    int Width = 0;
-    int Height = 0;
-};
-
-// What keeps two pictures from a lesson, in one Bulgarian sentence that ends
-// by saying the pictures so far stay; nothing where the base and the second
-// picture suit: both read, of one size, neither side over 4096 pixels.
-std::optional<std::string> PicturesProblem(const PictureFacts& base, const PictureFacts& second);
-
-// The same for a choice of `count` files where two are wanted.
-std::optional<std::string> PictureCountProblem(std::size_t count);
-
 // The mode a schedule chooses first, or 0 where it starts with a tick.
 int FirstMode(const std::vector<Step>& steps);
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QImageWriter>
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
@@ -86,6 +87,7 @@ private slots:
     void numbersAndRectanglesAreTheTraceOnes();
     void keysDriveTheTransportWhereverTheFocusIs();
     void aModeIsLoadedByAScreenReaderAndHoldsTheFocus();
+    void afterAModeIsChosenSpacePausesAndTheArrowsStep();
     void choosingAModeStartsFromTickZeroAndPlays();
     void everyControlHasABulgarianName();
     void resizingKeepsTheFactorWhole_data();
@@ -274,6 +276,43 @@ void LessonWindowTest::aModeIsLoadedByAScreenReaderAndHoldsTheFocus() {
     QVERIFY(window.Playing());
 }
 
+void LessonWindowTest::afterAModeIsChosenSpacePausesAndTheArrowsStep() {
+    LessonWindow window;
+    window.SetSpeed(3);  // no tick of the timer comes between the keys
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* mode4 = window.findChildren<QRadioButton*>().at(4);
+    // Chosen with the mouse: the focus goes to the canvas, where Space and
+    // the arrows are the transport's.
+    // On its circle: the button is wider than its text.
+    QTest::mouseClick(mode4, Qt::LeftButton, {}, QPoint(8, mode4->height() / 2));
+    QCOMPARE(window.Run().Steps().front().Button, 4);
+    QVERIFY(window.Playing());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.View()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!window.Playing());
+    const int tick = window.Position().Tick;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(window.Position().Tick, tick + 1);
+    QCOMPARE(window.Run().Steps().front().Button, 4);
+    // Chosen from the keyboard: the focus stays on the mode, and Space there
+    // pauses and plays it instead of starting it again.
+    auto* mode6 = window.findChildren<QRadioButton*>().at(6);
+    mode6->setFocus();
+    QTest::keyClick(mode6, Qt::Key_Space);
+    QCOMPARE(window.Run().Steps().front().Button, 6);
+    QVERIFY(window.Playing());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(mode6));
+    window.StepForward();
+    QTest::keyClick(mode6, Qt::Key_Space);
+    QVERIFY(!window.Playing());
+    QVERIFY(window.Position().Tick >= 1);
+    QTest::keyClick(mode6, Qt::Key_Space);
+    QVERIFY(window.Playing());
+    QVERIFY(window.Position().Tick >= 1);
+}
+
 void LessonWindowTest::choosingAModeStartsFromTickZeroAndPlays() {
     LessonWindow window;
     // A lesson starts four times slower than the program.
@@ -431,12 +470,25 @@ void LessonWindowTest::ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept(
     const QString base = picture(QStringLiteral("основна.png"), {37, 23}, QColor(10, 20, 30));
     const QString second = picture(QStringLiteral("втора.jpg"), {37, 23}, QColor(200, 150, 100), "JPEG");
     const QString wider = picture(QStringLiteral("по-широка.png"), {38, 23}, Qt::red);
-    const QString huge = picture(QStringLiteral("голяма.png"), {4097, 2}, Qt::red);
+    const QString huge = picture(QStringLiteral("голяма.png"), {8193, 2}, Qt::red);
     const QString text = folder.filePath(QStringLiteral("бележки%2.png"));
     QFile notes(text);
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("not a picture");
     notes.close();
+    // A JPEG whose second half is missing.
+    const QString whole = picture(QStringLiteral("цяла.jpg"), {64, 48}, Qt::blue, "JPEG");
+    QFile wholeFile(whole);
+    QVERIFY(wholeFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = wholeFile.readAll();
+    const QString cut = folder.filePath(QStringLiteral("срязана.jpg"));
+    QFile cutFile(cut);
+    QVERIFY(cutFile.open(QIODevice::WriteOnly));
+    cutFile.write(bytes.left(bytes.size() / 2));
+    cutFile.close();
+    // A pipe with no writer is never opened: opening it would wait for ever.
+    const QString pipe = folder.filePath(QStringLiteral("тръба"));
+    QVERIFY(QProcess::execute(QStringLiteral("mkfifo"), {pipe}) == 0);
 
     LessonWindow window;
     window.ChooseMode(1);
@@ -449,17 +501,40 @@ void LessonWindowTest::ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept(
     const std::vector<Refusal> refusals{
         {{base, wider}, QStringLiteral("основната е 37 × 23, втората 38 × 23")},
         {{text, second}, QStringLiteral("бележки%2.png не е картина")},
-        {{base, huge}, QStringLiteral("голяма.png е 4097 × 2 пиксела")},
+        {{base, huge}, QStringLiteral("голяма.png е 8193 × 2 пиксела: най-много 8192 × 8192.")},
         {{base}, QStringLiteral("точно две картини")},
+        {{folder.filePath(QStringLiteral("няма.png")), second}, QStringLiteral("Файлът няма.png не съществува.")},
+        {{base, folder.path()}, QStringLiteral("не е файл, а папка")},
+        {{pipe, second}, QStringLiteral("тръба не е файл")},
+        {{cut, whole}, QStringLiteral("Картината срязана.jpg не е цяла")},
     };
     for (const Refusal& refusal : refusals) {
         const std::optional<QString> problem = window.TakePictures(refusal.Paths);
         QVERIFY(problem);
-        QVERIFY2(problem->contains(refusal.Says) && problem->endsWith(QStringLiteral("Остават картините досега.")),
+        QVERIFY2(problem->contains(refusal.Says) && problem->endsWith(QStringLiteral("Досегашните картини остават.")),
                  qPrintable(*problem));
         QCOMPARE(window.Canvas(), before);
         QCOMPARE(window.Run().Steps().front().Button, 1);
     }
+
+    // A picture is judged by its content, not its name; a phone's photograph
+    // is made as small as the built-in ones, its proportions kept; a turned
+    // one is shown upright.
+    const QString nameless = folder.filePath(QStringLiteral("без-разширение"));
+    QVERIFY(QFile::copy(second, nameless));
+    QVERIFY(!window.TakePictures({base, nameless}));
+    QCOMPARE(window.Canvas().size(), QSize(37, 23));
+    const QString phone = picture(QStringLiteral("телефон.png"), {4000, 3000}, Qt::green);
+    QVERIFY(!window.TakePictures({phone, phone}));
+    QCOMPARE(window.Canvas().size(), QSize(273, 205));
+    QCOMPARE(window.Canvas().pixel(272, 204), QColor(Qt::green).rgb());
+    QImage landscape(40, 20, QImage::Format_RGB32);
+    landscape.fill(Qt::white);
+    QImageWriter turned(folder.filePath(QStringLiteral("обърната.jpg")), "jpeg");
+    turned.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(turned.write(landscape));
+    QVERIFY(!window.TakePictures({turned.fileName(), turned.fileName()}));
+    QCOMPARE(window.Canvas().size(), QSize(20, 40));
 
     // Accepted, the run covers their box, border included, in twips: the
     // trace's run over --source 615x405.

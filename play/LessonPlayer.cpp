@@ -1,0 +1,158 @@
+// The lesson player.
+#include "LessonPlayer.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "Layout.h"
+#include "LessonTexts.h"
+
+namespace tovalesk {
+namespace {
+
+// The transport's keys: bare where nothing focused uses them, with Ctrl
+// wherever the focus is.
+struct TransportKey {
+    LessonKey Key;
+    LessonCommand Command;
+};
+constexpr TransportKey TransportKeys[] = {
+    {LessonKey::Space, LessonCommand::TogglePlay}, {LessonKey::Right, LessonCommand::StepForward},
+    {LessonKey::Left, LessonCommand::StepBack},    {LessonKey::Home, LessonCommand::First},
+    {LessonKey::End, LessonCommand::Last},
+};
+
+// The bare keys that mean something where they land; any other bare key is
+// the focused control's own (an arrow moves among the modes, Space checks a
+// box or presses a button, the slider and the speed list take the arrows).
+struct KeyRule {
+    LessonKey Key;
+    LessonFocus Focus;
+    LessonCommand Command;
+};
+constexpr KeyRule BareKeys[] = {
+    {LessonKey::Space, LessonFocus::Surface, LessonCommand::TogglePlay},
+    {LessonKey::Right, LessonFocus::Surface, LessonCommand::StepForward},
+    {LessonKey::Left, LessonFocus::Surface, LessonCommand::StepBack},
+    {LessonKey::Home, LessonFocus::Surface, LessonCommand::First},
+    {LessonKey::End, LessonFocus::Surface, LessonCommand::Last},
+    // Space on the mode that runs plays and pauses it; on another mode it
+    // chooses that one, as an option button does.
+    {LessonKey::Space, LessonFocus::ChosenMode, LessonCommand::TogglePlay},
+    // Return starts a focused mode from the beginning, the chosen one too,
+    // and works a focused check box or button as Space does.
+    {LessonKey::Return, LessonFocus::ChosenMode, LessonCommand::ChooseFocusedMode},
+    {LessonKey::Return, LessonFocus::OtherMode, LessonCommand::ChooseFocusedMode},
+    {LessonKey::Return, LessonFocus::CheckBox, LessonCommand::PressFocused},
+    {LessonKey::Return, LessonFocus::Button, LessonCommand::PressFocused},
+};
+
+}  // namespace
+
+int ClampSpeed(int index) { return std::clamp(index, 0, int(std::size(lesson::SpeedFactors)) - 1); }
+
+int SpeedIntervalMs(int index) { return StepIntervalMs * lesson::SpeedFactors[ClampSpeed(index)]; }
+
+std::vector<LessonFit> FitsToTry(int largestScale) {
+    std::vector<LessonFit> fits;
+    for (int scale = std::max(1, largestScale); scale >= 1; --scale) {
+        fits.push_back({scale, false});
+        fits.push_back({scale, true});
+    }
+    return fits;
+}
+
+LessonCommand CommandForKey(LessonKey key, LessonFocus focus, bool ctrl) {
+    if (ctrl) {
+        for (const TransportKey& transport : TransportKeys) {
+            if (transport.Key == key) return transport.Command;
+        }
+        return LessonCommand::None;
+    }
+    for (const KeyRule& rule : BareKeys) {
+        if (rule.Key == key && rule.Focus == focus) return rule.Command;
+    }
+    return LessonCommand::None;
+}
+
+LessonPlayer::LessonPlayer(PixelImage base, PixelImage second)
+    : base_(std::move(base)),
+      second_(std::move(second)),
+      run_(std::make_unique<LessonRun>(std::vector<Step>{}, base_, second_)),
+      speed_(lesson::DefaultSpeed) {}
+
+int LessonPlayer::Mode() const {
+    const std::vector<Step>& steps = run_->Steps();
+    return !steps.empty() && steps.front().What == Step::Kind::Click ? steps.front().Button : -1;
+}
+
+void LessonPlayer::SetPictures(PixelImage base, PixelImage second) {
+    base_ = std::move(base);
+    second_ = std::move(second);
+    // The same schedule again (a copy: the run that holds it is replaced).
+    std::vector<Step> steps = run_->Steps();
+    SetSchedule(std::move(steps));
+}
+
+void LessonPlayer::SetSchedule(std::vector<Step> steps) {
+    playing_ = false;
+    run_ = std::make_unique<LessonRun>(std::move(steps), base_, second_);
+    position_ = {};
+    Changed();
+}
+
+LessonFocus LessonPlayer::ChooseMode(int mode, ChosenWith with) {
+    SetSchedule(RunOfMode(mode));
+    TogglePlay();
+    return with == ChosenWith::Pointer ? LessonFocus::Surface : LessonFocus::ChosenMode;
+}
+
+void LessonPlayer::GoTo(LessonPosition position) {
+    position.Tick = std::clamp(position.Tick, 0, run_->LastTick());
+    position.Restored = position.Restored && position.Tick > 0 && run_->Record(position.Tick).Reset;
+    if (position == position_) return;
+    position_ = position;
+    Changed();
+}
+
+void LessonPlayer::StepForward() { GoTo(run_->Next(position_)); }
+void LessonPlayer::StepBack() { GoTo(run_->Previous(position_)); }
+void LessonPlayer::GoToFirst() { GoTo({}); }
+void LessonPlayer::GoToLast() { GoTo(run_->Last()); }
+
+void LessonPlayer::TogglePlay() {
+    if (playing_) {
+        playing_ = false;
+        return;
+    }
+    if (run_->LastTick() == 0) return;
+    if (position_ == run_->Last()) GoToFirst();
+    playing_ = true;
+}
+
+void LessonPlayer::SetSpeed(int index) { speed_ = ClampSpeed(index); }
+
+void LessonPlayer::Tick() {
+    if (!playing_) return;
+    if (position_ == run_->Last()) {
+        playing_ = false;
+        return;
+    }
+    StepForward();
+}
+
+void LessonPlayer::Do(LessonCommand command) {
+    switch (command) {
+        case LessonCommand::TogglePlay: TogglePlay(); break;
+        case LessonCommand::StepForward: StepForward(); break;
+        case LessonCommand::StepBack: StepBack(); break;
+        case LessonCommand::First: GoToFirst(); break;
+        case LessonCommand::Last: GoToLast(); break;
+        case LessonCommand::None:
+        case LessonCommand::ChooseFocusedMode:
+        case LessonCommand::PressFocused: break;
+    }
+}
+
+}  // namespace tovalesk

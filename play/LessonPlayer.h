@@ -1,0 +1,125 @@
+// The lesson player: everything a lesson does, with no toolkit. It owns the
+// run over the two pictures, where the lesson stands, whether it plays and at
+// which speed, what a tick of the timer, a step or a key does, and which
+// factor and layout to try first in a room. The lesson window and the lesson
+// page keep only what their platform has (a timer, a file dialog, a canvas):
+// they forward input here and paint what the player holds.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "LessonRun.h"
+#include "PixelImage.h"
+#include "Playback.h"
+
+namespace tovalesk {
+
+// The keys a lesson answers.
+enum class LessonKey : std::uint8_t { Space, Return, Right, Left, Home, End, Other };
+
+// What has the focus when a key comes, as far as the lesson cares.
+enum class LessonFocus : std::uint8_t {
+    Surface,      // the canvas, the numbers, the window itself: nothing that uses keys
+    ChosenMode,   // the option button of the mode the lesson runs
+    OtherMode,    // an option button of another mode
+    CheckBox,     // a layer's check box
+    Button,       // a transport button or the own-pictures button
+    OwnControl,   // the slider, the speed list, the table: they use the keys themselves
+};
+
+// What a key does. The first five are the transport; the rest are carried
+// out by the face on its focused control.
+enum class LessonCommand : std::uint8_t {
+    None,  // the focused control's own use of the key
+    TogglePlay,
+    StepForward,
+    StepBack,
+    First,
+    Last,
+    ChooseFocusedMode,  // load the focused mode from its start, and play
+    PressFocused,       // press the focused button, toggle the focused check box
+};
+
+// How a mode was chosen: with the pointer the focus goes to the canvas, so
+// that Space and the arrows drive the transport; from the keyboard (or a
+// screen reader) it stays on the mode, where the one choosing looks.
+enum class ChosenWith : std::uint8_t { Pointer, Keyboard };
+
+// A factor and a layout to try: the table beside the modes, or below all.
+struct LessonFit {
+    int Scale = 1;
+    bool TableBelow = false;
+    friend bool operator==(const LessonFit&, const LessonFit&) = default;
+};
+
+// The speeds a class can choose, as indexes into the lesson's speed list.
+int ClampSpeed(int index);
+// The timer's interval at a speed, in milliseconds.
+int SpeedIntervalMs(int index);
+
+// The factors and layouts in the order a face tries them in a room: the
+// largest factor first, the table beside before below. The face takes the
+// first that fits its room; where none does, the last (factor 1, below),
+// with scroll bars.
+std::vector<LessonFit> FitsToTry(int largestScale);
+
+// What a key does with this focus (Ctrl held or not): one table for the
+// window and the page.
+LessonCommand CommandForKey(LessonKey key, LessonFocus focus, bool ctrl);
+
+class LessonPlayer {
+public:
+    LessonPlayer(PixelImage base, PixelImage second);
+
+    const LessonRun& Run() const { return *run_; }
+    LessonPosition Position() const { return position_; }
+    bool Playing() const { return playing_; }
+    int Speed() const { return speed_; }
+    int IntervalMs() const { return SpeedIntervalMs(speed_); }
+    // The mode the lesson runs: the schedule's first choice, or -1.
+    int Mode() const;
+    // Counts every change of what is shown (the run or the position), so
+    // that a face repaints only when it has to.
+    std::uint64_t Revision() const { return revision_; }
+    const PixelImage& Base() const { return base_; }
+
+    // New pictures (of one size, already made ready for a lesson): the same
+    // schedule again over them, from its start, paused.
+    void SetPictures(PixelImage base, PixelImage second);
+    // Any schedule of clicks and ticks, from its start, paused.
+    void SetSchedule(std::vector<Step> steps);
+    // A mode chosen by the class: its whole run from tick 0, playing. Where
+    // the focus goes now.
+    LessonFocus ChooseMode(int mode, ChosenWith with);
+
+    void GoTo(LessonPosition position);
+    void GoToTick(int tick) { GoTo({tick, false}); }
+    void StepForward();
+    void StepBack();
+    void GoToFirst();
+    void GoToLast();
+    // Play or pause; playing from the end starts again from the beginning,
+    // and a lesson with no tick does not play.
+    void TogglePlay();
+    void SetSpeed(int index);
+    // One tick of the face's timer while playing: the next position, or a
+    // pause at the last one.
+    void Tick();
+    // Carries out a transport command; the face carries out the others.
+    void Do(LessonCommand command);
+
+private:
+    void Changed() { ++revision_; }
+
+    PixelImage base_;
+    PixelImage second_;
+    std::unique_ptr<LessonRun> run_;
+    LessonPosition position_;
+    bool playing_ = false;
+    int speed_;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace tovalesk
