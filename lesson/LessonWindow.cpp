@@ -483,14 +483,12 @@ QSize LessonWindow::sizeHint() const { return grid_->sizeHint().expandedTo(grid_
 // The largest factor, with the table beside or below, at which the whole
 // window fits `room`; factor 1 with the table below where none does.
 void LessonWindow::FitTo(const QSize& room) {
-    for (int scale = LargestLessonScale; scale >= 1; --scale) {
-        for (const bool below : {false, true}) {
-            Arrange(scale, below);
-            const QSize wanted = sizeHint();
-            if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
-                resize(wanted);
-                return;
-            }
+    for (const LessonFit& fit : FitsToTry(LargestLessonScale)) {
+        Arrange(fit.Scale, fit.TableBelow);
+        const QSize wanted = sizeHint();
+        if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+            resize(wanted);
+            return;
         }
     }
     // Too small a screen even for factor 1: as much as it holds, the rest

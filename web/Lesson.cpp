@@ -17,7 +17,9 @@
 #include "Layout.h"
 #include "LessonRun.h"
 #include "LessonTexts.h"
+#include "LessonPlayer.h"
 #include "LessonView.h"
+#include "OwnPictures.h"
 #include "Playback.h"
 
 namespace {
@@ -39,12 +41,15 @@ std::string Rect(const PixelRect& rect) {
            std::to_string(rect.Height) + "]";
 }
 
-PixelImage base;
-PixelImage second;
-std::unique_ptr<LessonRun> run;
+// The lesson on the floor; the page forwards to it and paints what it holds.
+std::unique_ptr<LessonPlayer> player;
 PixelImage canvas;
-std::vector<std::uint32_t> arrival;
+std::vector<std::uint8_t> arrival;
 std::string text;
+// The class's own pictures on their way in: what each file was judged, and
+// each decoded picture made ready for the lesson.
+PictureFacts facts[2];
+RgbaPicture ready[2];
 
 PixelImage Picture(const std::uint8_t* rgba, int width, int height) {
     PixelImage image{width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height))};
@@ -52,42 +57,87 @@ PixelImage Picture(const std::uint8_t* rgba, int width, int height) {
     return image;
 }
 
-// A position travels to the script as tick * 2 + restored.
-LessonPosition Position(int code) { return {code / 2, code % 2 == 1}; }
-int Code(LessonPosition at) { return at.Tick * 2 + (at.Restored ? 1 : 0); }
+int Slot(int slot) { return std::clamp(slot, 0, 1); }
+
+// The player's keys, kinds of focus and commands by name, in their order:
+// the page passes and reads them as numbers.
+constexpr std::string_view KeyNames[] = {"Space", "Return", "Right", "Left", "Home", "End"};
+static_assert(std::size(KeyNames) == std::size_t(LessonKey::Other));
+constexpr std::string_view FocusNames[] = {"Surface", "ChosenMode", "OtherMode", "CheckBox", "Button", "OwnControl"};
+static_assert(std::size(FocusNames) == std::size_t(LessonFocus::OwnControl) + 1);
+constexpr std::string_view CommandNames[] = {"None",     "TogglePlay", "StepForward",       "StepBack",
+                                             "First",    "Last",       "ChooseFocusedMode", "PressFocused"};
+static_assert(std::size(CommandNames) == std::size_t(LessonCommand::PressFocused) + 1);
 
 }  // namespace
 
 extern "C" {
 
-// The two pictures, RGBA row after row, of one size; the run starts again
-// with no mode chosen.
+// The built-in photographs, RGBA row after row, of one size; no mode chosen.
 EMSCRIPTEN_KEEPALIVE void LessonPictures(const std::uint8_t* baseRgba, const std::uint8_t* secondRgba, int width,
                                          int height) {
-    base = Picture(baseRgba, width, height);
-    second = Picture(secondRgba, width, height);
-    run = std::make_unique<LessonRun>(std::vector<Step>{}, base, second);
+    player = std::make_unique<LessonPlayer>(Picture(baseRgba, width, height), Picture(secondRgba, width, height));
 }
 
-// Mode `mode` from the start (click:N run), or with -1 no mode at all.
-EMSCRIPTEN_KEEPALIVE void LessonChoose(int mode) {
-    run = std::make_unique<LessonRun>(mode >= 0 ? RunOfMode(mode) : std::vector<Step>{}, base, second);
+// Mode `mode` (or -1, none) loaded from its start, paused: the page's
+// address opens a lesson so.
+EMSCRIPTEN_KEEPALIVE void LessonLoad(int mode) {
+    player->SetSchedule(mode >= 0 && mode < ModeCount ? RunOfMode(mode) : std::vector<Step>{});
 }
 
-EMSCRIPTEN_KEEPALIVE int LessonLastTick() { return run->LastTick(); }
-EMSCRIPTEN_KEEPALIVE int LessonNext(int at) { return Code(run->Next(Position(at))); }
-EMSCRIPTEN_KEEPALIVE int LessonPrevious(int at) { return Code(run->Previous(Position(at))); }
-EMSCRIPTEN_KEEPALIVE int LessonLast() { return Code(run->Last()); }
+// A mode chosen by the class, with the pointer (1) or the keyboard (0): it
+// plays from tick 0. Where the focus goes: 0 the canvas, 1 the mode.
+EMSCRIPTEN_KEEPALIVE int LessonChoose(int mode, int pointer) {
+    if (mode < 0 || mode >= ModeCount) return 1;
+    return player->ChooseMode(mode, pointer != 0 ? ChosenWith::Pointer : ChosenWith::Keyboard) ==
+                   LessonFocus::Surface
+               ? 0
+               : 1;
+}
 
-// The canvas at a position, RGBA, the pictures' size.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* LessonCanvas(int at) {
-    canvas = run->CanvasAt(Position(at));
+// What a key (LessonKey's order) does with the focus on a kind of control
+// (LessonFocus's order): a transport command is carried out here; the
+// command goes back, so that the page carries out the others.
+EMSCRIPTEN_KEEPALIVE int LessonKeyPressed(int key, int focus, int ctrl) {
+    const LessonCommand command = CommandForKey(LessonKey(std::clamp(key, 0, int(LessonKey::Other))),
+                                                LessonFocus(std::clamp(focus, 0, int(LessonFocus::OwnControl))),
+                                                ctrl != 0);
+    player->Do(command);
+    return int(command);
+}
+
+// A transport command (LessonCommand's order), from a button.
+EMSCRIPTEN_KEEPALIVE void LessonDo(int command) {
+    player->Do(LessonCommand(std::clamp(command, 0, int(LessonCommand::PressFocused))));
+}
+
+EMSCRIPTEN_KEEPALIVE void LessonTick() { player->Tick(); }
+EMSCRIPTEN_KEEPALIVE void LessonGoToTick(int tick) { player->GoToTick(tick); }
+EMSCRIPTEN_KEEPALIVE void LessonSetSpeed(int index) { player->SetSpeed(index); }
+
+// Where the lesson stands, as JSON: what the page needs to pace its timer
+// and to know whether to paint again.
+EMSCRIPTEN_KEEPALIVE const char* LessonState() {
+    const LessonPosition at = player->Position();
+    text = "{\"tick\":" + std::to_string(at.Tick) + ",\"restored\":" + (at.Restored ? "true" : "false") +
+           ",\"lastTick\":" + std::to_string(player->Run().LastTick()) +
+           ",\"playing\":" + (player->Playing() ? "true" : "false") +
+           ",\"interval\":" + std::to_string(player->IntervalMs()) + ",\"speed\":" + std::to_string(player->Speed()) +
+           ",\"mode\":" + std::to_string(player->Mode()) + ",\"revision\":" + std::to_string(player->Revision()) +
+           ",\"width\":" + std::to_string(player->Base().Width) +
+           ",\"height\":" + std::to_string(player->Base().Height) + "}";
+    return text.c_str();
+}
+
+// The canvas where the lesson stands, RGBA, the pictures' size.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* LessonCanvas() {
+    canvas = player->Run().CanvasAt(player->Position());
     return canvas.Pixels.data();
 }
 
-// What the lesson says and outlines at a position, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* LessonViewText(int at) {
-    const LessonView view = ViewAt(*run, Position(at));
+// What the lesson says and outlines where it stands, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* LessonViewText() {
+    const LessonView view = ViewAt(player->Run(), player->Position());
     text = "{\"count\":" + JsonQuoted(view.Count) + ",\"mark\":" + JsonQuoted(view.Mark) +
            ",\"title\":" + JsonQuoted(view.Title) + ",\"before\":" + JsonQuoted(view.Before) +
            ",\"test\":" + JsonQuoted(view.Test) + ",\"after\":" + JsonQuoted(view.After) +
@@ -97,27 +147,46 @@ EMSCRIPTEN_KEEPALIVE const char* LessonViewText(int at) {
     return text.c_str();
 }
 
-// The arrival map of a mode over the pictures' size, RGBA: each reached
-// pixel in its tick's colour, the rest transparent.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* LessonArrival(int mode) {
-    const ArrivalTimes times = ArrivalTicks(mode, base.Width, base.Height);
-    arrival.assign(times.Ticks.size(), 0);
-    for (std::size_t i = 0; i < times.Ticks.size(); ++i) {
-        if (times.Ticks[i] == 0) continue;
-        const Rgb colour = ArrivalColour(times.Ticks[i], times.LastTick);
-        arrival[i] = 0xff000000U | std::uint32_t(colour.Blue) << 16U | std::uint32_t(colour.Green) << 8U |
-                     std::uint32_t(colour.Red);
-    }
+// The arrival map of a mode over the pictures' size, RGBA.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* LessonArrival(int mode) {
+    arrival = ArrivalLayer(mode, player->Base().Width, player->Base().Height);
     return arrival.data();
 }
 
-// What keeps two pictures from the lesson, in words; empty where they suit.
-EMSCRIPTEN_KEEPALIVE const char* LessonPicturesProblem(const char* baseName, int baseRead, int baseWidth,
-                                                       int baseHeight, const char* secondName, int secondRead,
-                                                       int secondWidth, int secondHeight) {
-    text = PicturesProblem({baseName, baseRead != 0, baseWidth, baseHeight},
-                           {secondName, secondRead != 0, secondWidth, secondHeight})
-               .value_or("");
+// An own picture file (slot 0 the base, 1 the second), judged from its
+// first and last bytes before the page decodes it. Whether to decode it.
+EMSCRIPTEN_KEEPALIVE int LessonJudgeFile(int slot, const char* name, const std::uint8_t* head, int headBytes,
+                                         const std::uint8_t* tail, int tailBytes) {
+    facts[Slot(slot)] = JudgePictureFile(name, {head, std::size_t(std::max(headBytes, 0))},
+                                         {tail, std::size_t(std::max(tailBytes, 0))});
+    return facts[Slot(slot)].State == PictureState::Decoded ? 1 : 0;
+}
+
+// The page's decoding of a judged file: RGBA, not premultiplied, upright;
+// no pixels where the browser could not decode it.
+EMSCRIPTEN_KEEPALIVE void LessonDecoded(int slot, const std::uint8_t* rgba, int width, int height) {
+    PictureFacts& judged = facts[Slot(slot)];
+    if (!rgba || width <= 0 || height <= 0) {
+        judged.State = PictureState::NotAPicture;
+        return;
+    }
+    judged.Width = width;
+    judged.Height = height;
+    ready[Slot(slot)] = PictureForLesson(
+        {width, height, std::vector<std::uint8_t>(rgba, rgba + std::size_t(width) * std::size_t(height) * 4)});
+}
+
+// The two judged and decoded pictures taken into the lesson, or what keeps
+// them from it, in words; the pictures so far stay then.
+EMSCRIPTEN_KEEPALIVE const char* LessonTakePictures() {
+    text = PicturesProblem(facts[0], facts[1]).value_or("");
+    if (text.empty()) {
+        const auto pixels = [](const RgbaPicture& picture) {
+            return Picture(picture.Bytes.data(), picture.Width, picture.Height);
+        };
+        player->SetPictures(pixels(ready[0]), pixels(ready[1]));
+    }
+    ready[0] = ready[1] = RgbaPicture{};
     return text.c_str();
 }
 
@@ -125,7 +194,6 @@ EMSCRIPTEN_KEEPALIVE const char* LessonPictureCountProblem(int count) {
     text = PictureCountProblem(std::size_t(std::max(count, 0))).value_or("");
     return text.c_str();
 }
-
 // The page's fixed words, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     std::vector<std::string_view> modes;
@@ -133,8 +201,7 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     for (int mode = 0; mode < ModeCount; ++mode) modes.push_back(OptionCaption(mode));
     text = "{\"title\":" + JsonQuoted(lesson::WindowTitle) + ",\"modeGroup\":" + JsonQuoted(lesson::ModeGroup) +
            ",\"modes\":" + List(modes, JsonQuoted) + ",\"play\":" + JsonQuoted(lesson::Play) +
-           ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"playName\":" + JsonQuoted(lesson::PlayName) +
-           ",\"first\":" + JsonQuoted(lesson::FirstTick) + ",\"previous\":" + JsonQuoted(lesson::PreviousTick) +
+           ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"first\":" + JsonQuoted(lesson::FirstTick) + ",\"previous\":" + JsonQuoted(lesson::PreviousTick) +
            ",\"next\":" + JsonQuoted(lesson::NextTick) + ",\"last\":" + JsonQuoted(lesson::LastTick) +
            ",\"slider\":" + JsonQuoted(lesson::TickSlider) + ",\"speed\":" + JsonQuoted(lesson::Speed) +
            ",\"speeds\":" + List(lesson::SpeedNames, JsonQuoted) +
@@ -145,7 +212,12 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
            ",\"table\":" + JsonQuoted(lesson::RectTable) + ",\"numbers\":" + JsonQuoted(lesson::Numbers) +
            ",\"columns\":" + List(lesson::RectColumns, JsonQuoted) +
            ",\"largestScale\":" + std::to_string(LargestLessonScale) +
-           ",\"ownPictures\":" + JsonQuoted(lesson::OwnPictures) +
+           ",\"fits\":" + List(FitsToTry(LargestLessonScale), [](const LessonFit& fit) {
+               return "[" + std::to_string(fit.Scale) + "," + (fit.TableBelow ? "true" : "false") + "]";
+           }) +
+           ",\"headBytes\":" + std::to_string(PictureHeadBytes) + ",\"tailBytes\":" + std::to_string(PictureTailBytes) +
+           ",\"keys\":" + List(KeyNames, JsonQuoted) + ",\"focuses\":" + List(FocusNames, JsonQuoted) +
+           ",\"commands\":" + List(CommandNames, JsonQuoted) + ",\"ownPictures\":" + JsonQuoted(lesson::OwnPictures) +
            ",\"ownPicturesHint\":" + JsonQuoted(lesson::OwnPicturesHint) + "}";
     return text.c_str();
 }

@@ -25,23 +25,23 @@ const arrivalOpacity = 0.65;
 // The outlines' numbers in the page's own faces, read once.
 const numberFaces = getComputedStyle(document.body).fontFamily;
 
+// What only the page has: the library, its fixed words, the factor it lays
+// the lesson out at, and what it last painted. Where the lesson stands,
+// whether it plays and how fast are the library's: `state` is its last answer.
 let engine;
 let texts;
-let width = 0;
-let height = 0;
+let state;
 let scale = 1;
 let fixedScale = null;
-let mode = -1;
-let lastTick = 0;
-let position = 0; // tick * 2 + (the base picture back ? 1 : 0)
+let shownRevision = -1;
 let arrivalLayer = null;
 let arrivalMode = -1;
+let pointerChoice = false; // the mode being chosen was pressed with the pointer
+let pictureChoice = 0; // the last choice of own pictures: an earlier one still decoding gives way
 const timer = new StepTimer(intervalMs, () => {
-  if (position === engine._LessonLast()) togglePlay();
-  else goTo(engine._LessonNext(position));
+  engine._LessonTick();
+  sync();
 });
-
-const tickOf = (at) => Math.floor(at / 2);
 
 // Copies `count` bytes out of the library's memory.
 function bytesAt(pointer, count) {
@@ -50,6 +50,21 @@ function bytesAt(pointer, count) {
 
 function json(pointer) {
   return JSON.parse(engine.UTF8ToString(pointer));
+}
+
+// Calls the library with byte arrays and texts copied into its memory, freed after.
+function withMemory(values, call) {
+  const pointers = values.map((value) => {
+    const bytes = typeof value === "string" ? new TextEncoder().encode(`${value}\0`) : value;
+    const pointer = engine._malloc(Math.max(1, bytes.length));
+    engine.HEAPU8.set(bytes, pointer);
+    return pointer;
+  });
+  try {
+    return call(...pointers);
+  } finally {
+    pointers.forEach((pointer) => engine._free(pointer));
+  }
 }
 
 // A picture's own pixels, RGBA.
@@ -62,25 +77,27 @@ function pixelsOf(bitmap) {
   return scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
 }
 
-// Hands both pictures to the library; the run starts again with the mode chosen.
-function setPictures(base, second) {
-  const baseBytes = pixelsOf(base);
-  const secondBytes = pixelsOf(second);
-  const basePointer = engine._malloc(baseBytes.length);
-  const secondPointer = engine._malloc(secondBytes.length);
-  engine.HEAPU8.set(baseBytes, basePointer);
-  engine.HEAPU8.set(secondBytes, secondPointer);
-  engine._LessonPictures(basePointer, secondPointer, base.width, base.height);
-  engine._free(basePointer);
-  engine._free(secondPointer);
-  width = base.width;
-  height = base.height;
-  arrivalMode = -1;
-  choose(mode);
+// After anything the library was told: the timer paced as it says, the
+// transport as it stands, and the canvas and words painted again where what
+// is shown changed.
+function sync() {
+  state = json(engine._LessonState());
+  if (timer.interval !== state.interval) timer.setInterval(state.interval);
+  if (state.playing && !timer.running) timer.enable();
+  if (!state.playing && timer.running) timer.disable();
+  if (speed.selectedIndex !== state.speed) speed.selectedIndex = state.speed;
+  setPlaying(state.playing);
+  const radio = document.querySelector(`input[name="Mode"][value="${state.mode}"]`);
+  if (radio && !radio.checked) radio.checked = true;
+  if (state.revision !== shownRevision) {
+    shownRevision = state.revision;
+    show();
+  }
 }
 
 // Each picture pixel becomes a block of scale x scale canvas pixels.
 function enlarged(rgba) {
+  const { width, height } = state;
   const out = new ImageData(width * scale, height * scale);
   const from = new Uint32Array(rgba.buffer, rgba.byteOffset, width * height);
   const to = new Uint32Array(out.data.buffer);
@@ -95,6 +112,7 @@ function enlarged(rgba) {
 
 function arrivalImage(forMode) {
   if (forMode !== arrivalMode) {
+    const { width, height } = state;
     const layer = document.createElement("canvas");
     layer.width = width;
     layer.height = height;
@@ -163,8 +181,8 @@ function showRows(rows) {
 }
 
 function show() {
-  const view = json(engine._LessonViewText(position));
-  const rgba = bytesAt(engine._LessonCanvas(position), width * height * 4);
+  const view = json(engine._LessonViewText());
+  const rgba = bytesAt(engine._LessonCanvas(), state.width * state.height * 4);
   context.putImageData(enlarged(rgba), 0, 0);
   if (arrival.checked) {
     context.save();
@@ -174,8 +192,8 @@ function show() {
     context.restore();
   }
   if (outlines.checked) drawOutlines(view);
-  slider.max = String(lastTick);
-  slider.value = String(tickOf(position));
+  slider.max = String(state.lastTick);
+  slider.value = String(state.tick);
   setText("Count", view.count);
   slider.setAttribute("aria-valuetext", view.count);
   setText("Mark", view.mark);
@@ -185,52 +203,29 @@ function show() {
   setText("Test", view.test);
   setText("After", view.after);
   showRows(view.rows);
-  main.dataset.tick = String(tickOf(position));
-  main.dataset.restored = String(position % 2 === 1);
-}
-
-function goTo(at) {
-  position = at;
-  show();
-}
-
-function choose(chosen) {
-  timer.disable();
-  setPlaying(false);
-  mode = chosen;
-  engine._LessonChoose(mode);
-  lastTick = engine._LessonLastTick();
-  const radio = document.querySelector(`input[name="Mode"][value="${mode}"]`);
-  if (radio) radio.checked = true;
-  goTo(0);
+  main.dataset.tick = String(state.tick);
+  main.dataset.restored = String(state.restored);
 }
 
 function setPlaying(playing) {
-  playButton.title = `${playing ? texts.pause : texts.play} — ${texts.playName}`;
-  playButton.setAttribute("aria-label", playButton.title);
+  const name = playing ? texts.pause : texts.play;
+  if (playButton.title === name) return;
+  playButton.title = name;
+  playButton.setAttribute("aria-label", name);
   playButton.setAttribute("aria-pressed", String(playing));
 }
 
-function togglePlay() {
-  if (timer.running) {
-    timer.disable();
-  } else {
-    // Playing from the end starts again from the beginning.
-    if (position === engine._LessonLast()) goTo(0);
-    if (lastTick > 0) timer.enable();
-  }
-  setPlaying(timer.running);
+// A mode chosen by the class: with the pointer, the focus goes to the
+// canvas, where Space and the arrows are the transport's.
+function choose(mode, withPointer) {
+  const focus = engine._LessonChoose(mode, withPointer ? 1 : 0);
+  sync();
+  if (focus === 0) canvas.focus({ preventScroll: true });
 }
 
-const stepForward = () => goTo(engine._LessonNext(position));
-const stepBack = () => goTo(engine._LessonPrevious(position));
-const goToFirst = () => goTo(0);
-const goToLast = () => goTo(engine._LessonLast());
-
-function setSpeed(index) {
-  const clamped = Math.max(0, Math.min(texts.speedFactors.length - 1, index));
-  speed.selectedIndex = clamped;
-  timer.setInterval(intervalMs * texts.speedFactors[clamped]);
+function command(name) {
+  engine._LessonDo(texts.commands.indexOf(name));
+  sync();
 }
 
 // The page's fixed words, its mode buttons and its table's head.
@@ -247,9 +242,10 @@ function build() {
     $("Modes").append(label);
     // A check by click, Space or an arrow loads the mode and plays it.
     radio.addEventListener("change", () => {
-      if (!radio.checked) return;
-      choose(index);
-      togglePlay();
+      if (!radio.checked || index === state.mode) return;
+      const withPointer = pointerChoice;
+      pointerChoice = false;
+      choose(index, withPointer);
     });
   });
   $("OutlinesText").textContent = texts.outlines;
@@ -282,48 +278,54 @@ function build() {
     const line = table.tBodies[0].insertRow();
     for (let column = 0; column < texts.columns.length; column++) line.insertCell();
   }
-  setPlaying(false);
 }
 
+// What has the focus, in the library's words for it.
+function focusKind(target) {
+  if (target instanceof HTMLInputElement && target.name === "Mode") {
+    return texts.focuses.indexOf(target.checked && Number(target.value) === state.mode ? "ChosenMode" : "OtherMode");
+  }
+  if (target instanceof HTMLInputElement && target.type === "checkbox") return texts.focuses.indexOf("CheckBox");
+  if (target instanceof HTMLButtonElement) return texts.focuses.indexOf("Button");
+  if (target instanceof HTMLInputElement || target instanceof HTMLSelectElement) {
+    return texts.focuses.indexOf("OwnControl");
+  }
+  return texts.focuses.indexOf("Surface");
+}
+
+// The keys the lesson answers, by the browser's names for them.
+const keyNames = { " ": "Space", Enter: "Return", ArrowRight: "Right", ArrowLeft: "Left", Home: "Home", End: "End" };
+
 function listen() {
-  $("First").addEventListener("click", goToFirst);
-  $("Back").addEventListener("click", stepBack);
-  playButton.addEventListener("click", togglePlay);
-  $("Forward").addEventListener("click", stepForward);
-  $("Last").addEventListener("click", goToLast);
+  const transport = { First: "First", Back: "StepBack", Play: "TogglePlay", Forward: "StepForward", Last: "Last" };
+  for (const [id, name] of Object.entries(transport)) $(id).addEventListener("click", () => command(name));
   slider.addEventListener("input", () => {
-    const tick = Number(slider.value);
-    if (tick !== tickOf(position)) goTo(tick * 2);
+    engine._LessonGoToTick(Number(slider.value));
+    sync();
   });
   outlines.addEventListener("change", show);
   arrival.addEventListener("change", show);
-  speed.addEventListener("change", () => setSpeed(speed.selectedIndex));
-  // Return and Enter choose a focused mode and toggle a focused check box, as Space does.
-  main.addEventListener("keydown", (event) => {
-    const target = event.target;
-    if ((event.key === "Enter") && target instanceof HTMLInputElement && ["radio", "checkbox"].includes(target.type)) {
-      event.preventDefault();
-      if (target.type === "radio" && target.checked) {
-        choose(Number(target.value));
-        togglePlay();
-      } else {
-        target.click();
-      }
-    }
+  speed.addEventListener("change", () => {
+    engine._LessonSetSpeed(speed.selectedIndex);
+    sync();
   });
-  // The transport's keys: bare where the focused control has no use for
-  // them (the canvas, the numbers), with Ctrl wherever the focus is.
+  $("Modes").addEventListener("pointerdown", () => {
+    pointerChoice = true;
+  });
+  // Every key goes to the lesson's key table first; what it leaves alone is
+  // the focused control's own.
   document.addEventListener("keydown", (event) => {
-    if (event.defaultPrevented || event.altKey || event.metaKey) return;
+    pointerChoice = false;
+    if (event.defaultPrevented || event.altKey || event.metaKey || event.shiftKey) return;
+    const key = texts.keys.indexOf(keyNames[event.key]);
+    if (key < 0) return;
     const target = event.target;
-    const usesKeys = target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
-      target instanceof HTMLButtonElement;
-    if (usesKeys && !event.ctrlKey) return;
-    const actions = { " ": togglePlay, ArrowRight: stepForward, ArrowLeft: stepBack, Home: goToFirst, End: goToLast };
-    const action = actions[event.key];
-    if (!action) return;
+    const done = texts.commands[engine._LessonKeyPressed(key, focusKind(target), event.ctrlKey ? 1 : 0)];
+    if (done === "None") return;
     event.preventDefault();
-    action();
+    if (done === "ChooseFocusedMode") choose(Number(target.value), false);
+    else if (done === "PressFocused") target.click();
+    sync();
   });
   $("OwnPictures").addEventListener("click", () => $("PictureFiles").click());
   $("PictureFiles").addEventListener("change", () => {
@@ -337,28 +339,13 @@ function listen() {
   });
 }
 
-// What keeps pictures from the lesson, in the library's words; "" where they suit.
-function picturesProblem(base, second) {
-  const names = [base.name, second.name].map((name) => {
-    const bytes = new TextEncoder().encode(name);
-    const pointer = engine._malloc(bytes.length + 1);
-    engine.HEAPU8.set(bytes, pointer);
-    engine.HEAPU8[pointer + bytes.length] = 0;
-    return pointer;
-  });
-  try {
-    return engine.UTF8ToString(engine._LessonPicturesProblem(
-      names[0], base.bitmap ? 1 : 0, base.bitmap?.width ?? 0, base.bitmap?.height ?? 0,
-      names[1], second.bitmap ? 1 : 0, second.bitmap?.width ?? 0, second.bitmap?.height ?? 0));
-  } finally {
-    names.forEach((name) => engine._free(name));
-  }
-}
-
 // The class's own pictures: two of one size, first the base, then the
-// second. They are decoded here and never leave the computer. Whatever is
-// wrong is said in one line, and the pictures shown so far stay.
+// second. Each file is judged by the library from its first and last bytes,
+// and only then decoded here, upright; nothing leaves the computer. Whatever
+// is wrong is said in one line, and the pictures shown so far stay. Of two
+// choices in quick succession, the last one wins.
 async function takePictures(files) {
+  const choice = ++pictureChoice;
   const error = $("PictureError");
   const say = (text) => {
     error.textContent = text;
@@ -366,18 +353,31 @@ async function takePictures(files) {
     return text === "";
   };
   if (!say(engine.UTF8ToString(engine._LessonPictureCountProblem(files.length)))) return;
-  const decoded = [];
-  for (const file of files) {
-    let bitmap = null;
-    try {
-      if (["image/jpeg", "image/png"].includes(file.type)) bitmap = await decodeBlob(file);
-    } catch {
-      bitmap = null;
+  const parts = await Promise.all(files.map(async (file) => [
+    new Uint8Array(await file.slice(0, texts.headBytes).arrayBuffer()),
+    new Uint8Array(await file.slice(Math.max(0, file.size - texts.tailBytes)).arrayBuffer()),
+  ]));
+  if (choice !== pictureChoice) return;
+  const judged = files.map((file, slot) => withMemory([file.name, ...parts[slot]], (name, head, tail) =>
+    engine._LessonJudgeFile(slot, name, head, parts[slot][0].length, tail, parts[slot][1].length) === 1));
+  if (judged.every(Boolean)) {
+    const bitmaps = await Promise.all(files.map((file) => decodeBlob(file).catch(() => null)));
+    if (choice !== pictureChoice) {
+      bitmaps.forEach((bitmap) => bitmap?.close());
+      return;
     }
-    decoded.push({ name: file.name, bitmap });
+    bitmaps.forEach((bitmap, slot) => {
+      if (!bitmap) {
+        engine._LessonDecoded(slot, 0, 0, 0);
+        return;
+      }
+      withMemory([pixelsOf(bitmap)], (rgba) => engine._LessonDecoded(slot, rgba, bitmap.width, bitmap.height));
+      bitmap.close();
+    });
   }
-  if (!say(picturesProblem(decoded[0], decoded[1]))) return;
-  setPictures(decoded[0].bitmap, decoded[1].bitmap);
+  if (!say(engine.UTF8ToString(engine._LessonTakePictures()))) return;
+  arrivalMode = -1;
+  sync();
   fit();
 }
 
@@ -386,6 +386,7 @@ async function takePictures(files) {
 function fit() {
   const room = document.documentElement;
   main.style.zoom = "";
+  const { width, height } = state;
   const tryScale = (factor, below) => {
     scale = factor;
     main.style.setProperty("--s", String(factor));
@@ -400,11 +401,7 @@ function fit() {
   if (fixedScale) {
     chosen = [fixedScale, !tryScale(fixedScale, false)];
   } else {
-    for (let factor = 6; factor >= 1 && !chosen; factor--) {
-      if (tryScale(factor, false)) chosen = [factor, false];
-      else if (tryScale(factor, true)) chosen = [factor, true];
-    }
-    chosen ??= [1, true];
+    chosen = texts.fits.find(([factor, below]) => tryScale(factor, below)) ?? texts.fits.at(-1);
   }
   tryScale(chosen[0], chosen[1]);
   // Where not even factor 1 fits the width (a phone), the whole lesson is
@@ -446,12 +443,14 @@ async function load() {
   const chosen = options();
   outlines.checked = chosen.outlines;
   arrival.checked = chosen.arrival;
-  setSpeed(chosen.speed >= 0 ? chosen.speed : texts.defaultSpeed);
   fixedScale = chosen.scale;
-  mode = chosen.mode ?? -1;
   const [base, second] = await pictures;
-  setPictures(base, second);
-  if (chosen.tick !== null) goTo(Math.min(chosen.tick, lastTick) * 2);
+  withMemory([pixelsOf(base), pixelsOf(second)], (basePixels, secondPixels) =>
+    engine._LessonPictures(basePixels, secondPixels, base.width, base.height));
+  engine._LessonSetSpeed(chosen.speed >= 0 ? chosen.speed : texts.defaultSpeed);
+  engine._LessonLoad(chosen.mode ?? -1);
+  if (chosen.tick !== null) engine._LessonGoToTick(chosen.tick);
+  sync();
   fit();
   addEventListener("resize", fit);
   // The focus starts on the chosen mode, where a screen reader looks.

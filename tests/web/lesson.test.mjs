@@ -260,6 +260,36 @@ describe("the keyboard and a screen reader", () => {
   });
 });
 
+test("after a mode is clicked, Space pauses and the arrows step; chosen from the keyboard, Space on it pauses", async () => {
+  const page = await openLesson("?speed=10");
+  const state = () => page.evaluate(() => ({
+    mode: document.querySelector('input[name="Mode"]:checked')?.value,
+    focus: document.activeElement.id || document.activeElement.value,
+    playing: document.getElementById("Play").getAttribute("aria-pressed"),
+    tick: Number(document.getElementById("Lesson").dataset.tick),
+  }));
+  await page.click('input[name="Mode"][value="4"]');
+  let now = await state();
+  assert.deepEqual([now.mode, now.focus, now.playing], ["4", "LessonCanvas", "true"]);
+  await page.keyboard.press(" ");
+  now = await state();
+  assert.equal(now.playing, "false");
+  await page.keyboard.press("ArrowRight");
+  assert.equal((await state()).tick, now.tick + 1);
+  assert.equal((await state()).mode, "4", "an arrow chose another mode");
+  await page.focus('input[name="Mode"][value="6"]');
+  await page.keyboard.press(" ");
+  now = await state();
+  assert.deepEqual([now.mode, now.focus, now.playing], ["6", "6", "true"]);
+  await page.keyboard.press(" ");
+  assert.equal((await state()).playing, "false");
+  await page.keyboard.press(" ");
+  assert.equal((await state()).playing, "true");
+  assert.equal((await state()).mode, "6");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 // Two PNG pictures of one colour each, of the given sizes, made with Python's Pillow.
 function pictures(name, [baseWidth, baseHeight], [secondWidth, secondHeight]) {
   const base = join(scratch, `${name}-base.png`);
@@ -271,6 +301,20 @@ Image.new("RGB", (${baseWidth}, ${baseHeight}), (10, 20, 30)).save(sys.argv[1])
 Image.new("RGB", (${secondWidth}, ${secondHeight}), (200, 150, 100)).save(sys.argv[2])
 `, base, second]);
   return [base, second];
+}
+
+// The start and the end of a PNG that says it is width x height, with no
+// pixels between: only its header can be read.
+function pngHeaderOnly(name, width, height) {
+  const file = join(scratch, name);
+  const size = Buffer.alloc(8);
+  size.writeUInt32BE(width, 0);
+  size.writeUInt32BE(height, 4);
+  writeFileSync(file, Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]), Buffer.from("IHDR"), size,
+    Buffer.from([8, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]), Buffer.from("IEND"), Buffer.from([0xae, 0x42, 0x60, 0x82]),
+  ]));
+  return file;
 }
 
 describe("the class's own pictures", () => {
@@ -317,8 +361,11 @@ describe("the class's own pictures", () => {
     const cases = [
       [pictures("sizes", [37, 23], [38, 23]), /различен размер: основната е 37 × 23, втората 38 × 23/],
       [[notPicture, pictures("one", [5, 5], [5, 5])[1]], /notes\.png не е картина/],
-      [pictures("large", [4097, 2], [4097, 2]), /4097 × 2 пиксела: най-много 4096 × 4096/],
+      [pictures("large", [8193, 2], [8193, 2]), /8193 × 2 пиксела: най-много 8192 × 8192/],
       [[pictures("single", [5, 5], [5, 5])[0]], /точно две картини/],
+      // Refused from its header: decoded, it would not be a picture at all.
+      [[pngHeaderOnly("huge.png", 20000, 20000), pictures("small", [5, 5], [5, 5])[1]],
+        /huge\.png е 20000 × 20000 пиксела: най-много 8192 × 8192/],
     ];
     const input = await page.$("#PictureFiles");
     for (const [files, message] of cases) {
@@ -327,11 +374,26 @@ describe("the class's own pictures", () => {
       await page.waitForFunction(() => !document.getElementById("PictureError").hidden);
       const line = await page.$eval("#PictureError", (element) => element.textContent);
       assert.match(line, message);
-      assert.match(line, /Остават картините досега\.$/);
+      assert.match(line, /Досегашните картини остават\.$/);
       assert.ok((await canvasPixels(page)).rgb === before.rgb, "the pictures were not kept");
     }
     await page.close();
   });
+});
+
+test("a phone's photographs are made as small as the built-in ones; a picture is judged by its content, not its name", async () => {
+  const page = await openLesson("?mode=1&scale=1&outlines=off");
+  const input = await page.$("#PictureFiles");
+  await input.uploadFile(...pictures("phone", [4000, 3000], [4000, 3000]));
+  await page.waitForFunction(() => document.getElementById("LessonCanvas").width === 273);
+  assert.equal(await page.$eval("#LessonCanvas", (canvas) => canvas.height), 205);
+  const nameless = join(scratch, "без-разширение");
+  writeFileSync(nameless, readFileSync(pictures("named", [37, 23], [37, 23])[1]));
+  await input.uploadFile(pictures("named", [37, 23], [37, 23])[0], nameless);
+  await page.waitForFunction(() => document.getElementById("LessonCanvas").width === 37);
+  assert.equal(await page.$eval("#PictureError", (line) => line.hidden), true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });
 
 describe("the offline lesson file", () => {
