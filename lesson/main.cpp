@@ -36,7 +36,8 @@ options:
   --mode N             option button N (0 to %1) from the start: click:N run
   --tick K             open at tick K, from 0 to the run's last tick
   --scale S            the canvas enlarged S times, 1 to %2 (default: the
-                       largest at which the whole window fits the screen)
+                       largest at which the whole window fits the screen;
+                       with --grab, a 1920 x 1080 screen)
   --outlines on|off    outline the tick's rectangles (default on)
   --base FILE --second FILE
                        the class's own pictures, JPEG or PNG, of one size
@@ -58,10 +59,16 @@ int Refuse(const std::string& why) {
     return ExitBadArguments;
 }
 
-// The screen's free area less the room a window manager's frame takes.
+// The room a window manager's frame takes from a screen.
+const QSize FrameRoom(16, 48);
+// A grab is drawn as the window opens on a projector's common screen,
+// whatever screen (if any) the grab is made on.
+const QSize GrabScreen(1920, 1080);
+
+// The screen's free area less a frame.
 QSize Room(const QScreen* screen) {
-    if (!screen) return {1024, 768};
-    return screen->availableGeometry().size() - QSize(16, 48);
+    if (!screen) return QSize(1024, 768) - FrameRoom;
+    return screen->availableGeometry().size() - FrameRoom;
 }
 
 int Run(int argc, char** argv) {
@@ -118,7 +125,7 @@ int Run(int argc, char** argv) {
     if (options.Scale) {
         window.SetScale(*options.Scale);
     } else {
-        window.FitTo(Room(QGuiApplication::primaryScreen()));
+        window.FitTo(options.Grab.empty() ? Room(QGuiApplication::primaryScreen()) : GrabScreen - FrameRoom);
     }
 
     if (!options.Grab.empty()) {

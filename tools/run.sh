@@ -3,8 +3,9 @@
 #   tools/run.sh            the window
 #   tools/run.sh lesson     the lesson window (tovalesk-lesson)
 # Any further arguments go to the program (the lesson's --mode N, --tick K...).
-# Installs only what building and running the program needs; tools/test.sh
-# installs the rest.
+# Also builds the tools the README shows at work (tovalesk-trace and
+# tovalesk-render, in build/tools/). Installs only what building and running
+# them needs; tools/test.sh installs the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,8 +19,8 @@ fi
 
 bash tools/install-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOVALESK_TESTS=OFF -DTOVALESK_BENCHMARKS=OFF -DTOVALESK_COMPANION=OFF
-cmake --build build -j "$(nproc)" --target "$target"
+  -DTOVALESK_TESTS=OFF -DTOVALESK_BENCHMARKS=OFF -DTOVALESK_COMPANION=ON
+cmake --build build -j "$(nproc)" --target "$target" tovalesk-trace tovalesk-render
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   echo "no display to open the window on: set DISPLAY (for example, start Xvfb :1 & and use DISPLAY=:1)" >&2
   exit 1
