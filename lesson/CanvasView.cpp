@@ -10,15 +10,12 @@
 #include <cstdint>
 
 #include "Arguments.h"
+#include "LessonLook.h"
 
 namespace tovalesk {
 namespace {
 
-// The outlines: yellow on a black edge stands out on the warm photograph and
-// on the cool one alike.
-const QColor OutlineColour(255, 224, 0);
-const QColor EarlierColour(255, 255, 255, 80);
-constexpr double ArrivalOpacity = 0.65;
+QColor Colour(const LessonColour& colour) { return {colour.Red, colour.Green, colour.Blue, colour.Alpha}; }
 
 // Each pixel becomes a block of scale x scale pixels of the same colour.
 QImage Replicate(const QImage& image, int scale) {
@@ -127,13 +124,13 @@ void CanvasView::paintEvent(QPaintEvent*) {
     const QRect area = CanvasRect();
     painter.drawImage(area.topLeft(), enlargedCanvas_);
     if (arrivalShown_ && !enlargedArrival_.isNull()) {
-        painter.setOpacity(ArrivalOpacity);
+        painter.setOpacity(ArrivalOpacityPercent / 100.0);
         painter.drawImage(area.topLeft(), enlargedArrival_);
         painter.setOpacity(1.0);
     }
     painter.setClipRect(area);
     if (outlines_) {
-        painter.setPen(QPen(EarlierColour, 1));
+        painter.setPen(QPen(Colour(EarlierColour), EarlierWidth));
         for (const PixelRect& rect : earlier_) {
             if (!rect.Empty()) painter.drawRect(Enlarged(rect).adjusted(0, 0, -1, -1));
         }
@@ -144,9 +141,9 @@ void CanvasView::paintEvent(QPaintEvent*) {
         for (std::size_t i = 0; i < current_.size(); ++i) {
             if (current_[i].Empty()) continue;
             const QRect box = Enlarged(current_[i]);
-            painter.setPen(QPen(Qt::black, 3));
+            painter.setPen(QPen(Colour(OutlineEdgeColour), OutlineEdgeWidth));
             painter.drawRect(box.adjusted(1, 1, -2, -2));
-            painter.setPen(QPen(OutlineColour, 1));
+            painter.setPen(QPen(Colour(OutlineColour), OutlineWidth));
             painter.drawRect(box.adjusted(1, 1, -2, -2));
             // The number in painting order, inside the rectangle's top-left
             // corner, kept on the canvas.
@@ -155,8 +152,8 @@ void CanvasView::paintEvent(QPaintEvent*) {
             label.moveTopLeft(box.topLeft() + QPoint(3, 3));
             label.moveRight(std::min(label.right(), area.right() - 1));
             label.moveBottom(std::min(label.bottom(), area.bottom() - 1));
-            painter.fillRect(label, Qt::black);
-            painter.setPen(OutlineColour);
+            painter.fillRect(label, Colour(OutlineEdgeColour));
+            painter.setPen(Colour(OutlineColour));
             painter.drawText(label, Qt::AlignCenter, number);
         }
     }

@@ -35,6 +35,7 @@
 #include "CanvasView.h"
 #include "DesignFont.h"
 #include "Layout.h"
+#include "LessonLook.h"
 #include "LessonTexts.h"
 #include "LessonView.h"
 #include "Photographs.h"
@@ -185,7 +186,7 @@ void LessonWindow::BuildInterface() {
     // while a run plays, so nothing moves.
     stage_ = new QVBoxLayout;
     QVBoxLayout* stage = stage_;
-    stage->setSpacing(2);
+    stage->setSpacing(0);  // each line keeps its own spacing
     stage->addWidget(view_, 0, Qt::AlignHCenter);
     stage->addSpacing(4);
     stage->addLayout(transport);
@@ -227,9 +228,9 @@ void LessonWindow::BuildInterface() {
     columns->addStretch(1);
     columns->addLayout(grid_);
     columns->addStretch(1);
-    grid_->setContentsMargins(6, 6, 6, 6);
+    grid_->setContentsMargins(4, 4, 4, 4);
     grid_->setHorizontalSpacing(16);
-    grid_->setVerticalSpacing(6);
+    grid_->setVerticalSpacing(4);
     grid_->addLayout(stage, 0, 0);
     grid_->addLayout(side, 0, 1);
     grid_->addWidget(rects_, 1, 1, Qt::AlignLeft | Qt::AlignTop);
@@ -367,8 +368,8 @@ void LessonWindow::SetScale(int scale) {
 }
 
 // Sizes in the screen's own pixels, whatever Qt's scale factor: the words a
-// class reads grow with the picture's factor, from 16 pixels up (28 at three
-// times, the factor a 1920 x 1080 projector takes).
+// class reads grow with the room the screen gives the window (28 pixels on
+// a 1920 x 1080 projector), whatever the pictures' size.
 void LessonWindow::Arrange(int scale, bool tableBelow) {
     // Sizes as the style will draw them: polished first, as when shown.
     ensurePolished();
@@ -376,10 +377,14 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     scale_ = scale;
     tableBelow_ = tableBelow;
     const double ratio = std::max(1.0, devicePixelRatioF());
-    const double enlarged = scale * ratio;  // screen pixels to a picture pixel
     const auto logical = [ratio](double screenPixels) { return std::max(1, int(std::lround(screenPixels / ratio))); };
-    const int readPixels = logical(enlarged <= 2 ? 16 : 9 * enlarged + 1);
-    const int controlPixels = logical(std::max(16.0, 5.5 * enlarged));
+    if (roomHeight_ <= 0) {
+        const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+        roomHeight_ = shown ? shown->availableGeometry().height() - 48 : 720;
+    }
+    const LessonTextSizes sizes = TextSizesFor(int(std::lround(roomHeight_ * ratio)));
+    const int readPixels = logical(sizes.Read);
+    const int controlPixels = logical(sizes.Control);
 
     // The design's face (Times New Roman or its metric twin), narrow enough
     // for a line of numbers to fit beside the picture.
@@ -388,15 +393,16 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     setFont(control);
     QFont read = control;
     read.setPixelSize(readPixels);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(tickLabel_), static_cast<QWidget*>(before_), static_cast<QWidget*>(test_),
-          static_cast<QWidget*>(after_), static_cast<QWidget*>(mark_), static_cast<QWidget*>(rects_)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(tickLabel_), static_cast<QWidget*>(before_),
+                            static_cast<QWidget*>(test_), static_cast<QWidget*>(after_), static_cast<QWidget*>(mark_)}) {
         widget->setFont(read);
     }
     QFont bold = read;
     bold.setBold(true);
     title_->setFont(bold);
-    view_->setFont(bold);
+    QFont number = bold;
+    number.setPixelSize(logical(OutlineNumberPixels(int(std::lround(scale * ratio)))));
+    view_->setFont(number);
 
     // The canvas, exactly at this factor; the numbers as wide as it, or as
     // a readable line where the picture is small.
@@ -406,7 +412,7 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     view_->setFixedSize(picture * scale);
     const QFontMetrics metrics(read);
     const int line = metrics.lineSpacing();
-    const int width = std::max(picture.width() * scale, logical(480));
+    const int width = std::max(picture.width() * scale, sizes.ColumnEms * readPixels);
     // Room for the longest text of each line: nothing grows while a run plays.
     title_->setFixedSize(width, QFontMetrics(bold).lineSpacing());
     before_->setFixedSize(width, 2 * line);
@@ -414,36 +420,41 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     after_->setFixedSize(width, line);
     tickLabel_->setFixedWidth(metrics.horizontalAdvance(Text(lesson::TickOf).arg(8888).arg(8888)) + 4);
     mark_->setFixedSize(metrics.horizontalAdvance(QLatin1Char('n')) * 36 + 12, 3 * line + 12);
-    const QSize icon(logical(std::max(24.0, 9 * enlarged)), logical(std::max(24.0, 9 * enlarged)));
+    const QSize icon(readPixels + 4, readPixels + 4);
     for (QToolButton* button : findChildren<QToolButton*>()) button->setIconSize(icon);
     slider_->setFixedWidth(
         std::max(logical(80), width - 5 * (icon.width() + logical(10)) - tickLabel_->width() - 6 * logical(6)));
 
     // The table: each column as wide as its widest value or header line, so
     // that no number changes its width; four rows, a tick's most.
-    QFont header = read;
-    header.setPixelSize(std::max(1, readPixels * 3 / 5));
+    QFont tableFont = control;
+    tableFont.setPixelSize(logical(sizes.Table));
+    rects_->setFont(tableFont);
+    const QFont& header = tableFont;
     rects_->horizontalHeader()->setFont(header);
     const QFontMetrics headerMetrics(header);
-    const QStringList widest{QStringLiteral("8"),     QStringLiteral("-88888,5"), QStringLiteral("-88888,5"),
-                             QStringLiteral("88888"), QStringLiteral("88888"),    QStringLiteral("8888"),
-                             QStringLiteral("8888"),  QStringLiteral("8888"),     QStringLiteral("8888")};
+    const QFontMetrics& tableMetrics = headerMetrics;
+    // A lesson's pictures are at most the built-in photographs' size: four
+    // digits of twips, three of pixels.
+    const QStringList widest{QStringLiteral("8"),    QStringLiteral("-8888,5"), QStringLiteral("-8888,5"),
+                             QStringLiteral("8888"), QStringLiteral("8888"),    QStringLiteral("888"),
+                             QStringLiteral("888"),  QStringLiteral("888"),     QStringLiteral("888")};
     int tableWidth = 2 * rects_->frameWidth();
     for (int column = 0; column < rects_->columnCount(); ++column) {
-        int columnWidth = metrics.horizontalAdvance(widest[column]);
+        int columnWidth = tableMetrics.horizontalAdvance(widest[column]);
         if (column == 3 || column == 4) {
-            columnWidth = std::max(columnWidth, metrics.horizontalAdvance(Text(lesson::FullExtent)));
+            columnWidth = std::max(columnWidth, tableMetrics.horizontalAdvance(Text(lesson::FullExtent)));
         }
         for (const QString& headerLine : Text(lesson::RectColumns[column]).split(QLatin1Char('\n'))) {
             columnWidth = std::max(columnWidth, headerMetrics.horizontalAdvance(headerLine));
         }
-        columnWidth += metrics.averageCharWidth() + 6;
+        columnWidth += tableMetrics.horizontalAdvance(QLatin1Char('0')) / 2 + 6;
         rects_->setColumnWidth(column, columnWidth);
         tableWidth += columnWidth;
     }
-    const int rowHeight = line + 6;
+    const int rowHeight = tableMetrics.lineSpacing() + 2;
     rects_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    rects_->horizontalHeader()->setFixedHeight(2 * headerMetrics.lineSpacing() + 6);
+    rects_->horizontalHeader()->setFixedHeight(2 * headerMetrics.lineSpacing() + 4);
     rects_->setFixedSize(tableWidth, rects_->horizontalHeader()->height() + 4 * rowHeight + 2 * rects_->frameWidth());
 
     // Beside: the modes in one column, the mark under them and the table
@@ -483,6 +494,7 @@ QSize LessonWindow::sizeHint() const { return grid_->sizeHint().expandedTo(grid_
 // The largest factor, with the table beside or below, at which the whole
 // window fits `room`; factor 1 with the table below where none does.
 void LessonWindow::FitTo(const QSize& room) {
+    roomHeight_ = room.height();
     for (const LessonFit& fit : FitsToTry(LargestLessonScale)) {
         Arrange(fit.Scale, fit.TableBelow);
         const QSize wanted = sizeHint();
@@ -589,9 +601,8 @@ void LessonWindow::ShowNumbers(const LessonView& view) {
     // The mark keeps its room when it has nothing to say; its colour changes
     // only when it starts or stops saying something.
     const QString sheet = view.Mark.empty() ? QStringLiteral("QLabel { padding: 3px 6px; }")
-                                            : QStringLiteral(
-                                                  "QLabel { background: #ffe000; color: black; "
-                                                  "padding: 3px 6px; }");
+                                            : QStringLiteral("QLabel { background: %1; color: black; padding: 3px 6px; }")
+                                                  .arg(QColor(MarkColour.Red, MarkColour.Green, MarkColour.Blue).name());
     if (mark_->styleSheet() != sheet) mark_->setStyleSheet(sheet);
 }
 

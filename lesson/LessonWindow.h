@@ -112,6 +112,7 @@ private:
     bool checkingMode_ = false;  // the window checks a mode's button itself
     int scale_ = 1;
     bool tableBelow_ = false;
+    int roomHeight_ = 0;  // the room the words are sized for; 0 until known
 
     CanvasView* view_ = nullptr;
     QButtonGroup* modes_ = nullptr;

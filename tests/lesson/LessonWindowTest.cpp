@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QImageWriter>
 #include <QLabel>
 #include <QProcess>
@@ -386,17 +387,23 @@ void LessonWindowTest::resizingKeepsTheFactorWhole() {
 
 void LessonWindowTest::fitsEachScreenAndNothingMovesWhileItPlays_data() {
     // The room a screen's free area leaves inside a window manager's frame.
+    // The least factor, the least size of the words a class reads (the
+    // numbers and the explanation), and of every other text.
     QTest::addColumn<QSize>("room");
     QTest::addColumn<int>("least");
-    QTest::newRow("1024 x 768") << QSize(1024 - 16, 768 - 48) << 2;
-    QTest::newRow("1280 x 800") << QSize(1280 - 16, 800 - 48) << 2;
-    QTest::newRow("1366 x 768") << QSize(1366 - 16, 768 - 48) << 2;
-    QTest::newRow("1920 x 1080") << QSize(1920 - 16, 1080 - 48) << 3;
+    QTest::addColumn<int>("readPixels");
+    QTest::addColumn<int>("textPixels");
+    QTest::newRow("1024 x 768") << QSize(1024 - 16, 768 - 48) << 2 << 20 << 16;
+    QTest::newRow("1280 x 800") << QSize(1280 - 16, 800 - 48) << 2 << 20 << 16;
+    QTest::newRow("1366 x 768") << QSize(1366 - 16, 768 - 48) << 2 << 20 << 16;
+    QTest::newRow("1920 x 1080") << QSize(1920 - 16, 1080 - 48) << 3 << 28 << 24;
 }
 
 void LessonWindowTest::fitsEachScreenAndNothingMovesWhileItPlays() {
     QFETCH(QSize, room);
     QFETCH(int, least);
+    QFETCH(int, readPixels);
+    QFETCH(int, textPixels);
     LessonWindow window;
     window.ChooseMode(10);
     window.FitTo(room);
@@ -425,14 +432,18 @@ void LessonWindowTest::fitsEachScreenAndNothingMovesWhileItPlays() {
                      qPrintable(parts[i]->objectName() + QStringLiteral(" over ") + parts[j]->objectName()));
         }
     }
-    // The words a class reads grow with the picture: 28 pixels or more at
-    // the factor a 1920 x 1080 screen takes.
-    const QStringList read{QStringLiteral("Count"), QStringLiteral("Title"), QStringLiteral("Before"),
-                           QStringLiteral("Test"),  QStringLiteral("After"), QStringLiteral("Rects")};
-    for (const QString& name : read) {
-        QWidget* widget = window.findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QVERIFY(QFontInfo(widget->font()).pixelSize() >= (window.Scale() >= 3 ? 28 : 16));
+    // The words grow with the room, for the back row.
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window)) continue;
+        const bool read = QStringList{QStringLiteral("Count"), QStringLiteral("Title"), QStringLiteral("Before"),
+                                      QStringLiteral("Test"), QStringLiteral("After")}
+                              .contains(widget->objectName());
+        const bool text = read || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                          qobject_cast<QTableWidget*>(widget) || qobject_cast<QHeaderView*>(widget);
+        if (!text) continue;
+        const int pixels = QFontInfo(widget->font()).pixelSize();
+        QVERIFY2(pixels >= (read ? readPixels : textPixels),
+                 qPrintable(widget->objectName() + widget->metaObject()->className() + QString::number(pixels)));
     }
     // Every position of the run, the finishing tick and the restored picture
     // among them: each widget keeps its place and size.
