@@ -411,15 +411,37 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     view_->SetPreferredScale(scale);
     view_->setFixedSize(picture * scale);
     const QFontMetrics metrics(read);
-    const int line = metrics.lineSpacing();
     const int width = std::max(picture.width() * scale, sizes.ColumnEms * readPixels);
-    // Room for the longest text of each line: nothing grows while a run plays.
-    title_->setFixedSize(width, QFontMetrics(bold).lineSpacing());
-    before_->setFixedSize(width, 2 * line);
-    test_->setFixedSize(width, 2 * line);
-    after_->setFixedSize(width, line);
+    // Room for the longest text of each line: nothing grows while a run
+    // plays. How high a number of lines is, the label says itself, asked
+    // through a stand-in made like it.
+    const auto fix = [](QLabel* label, int labelWidth, int lines) {
+        QLabel probe;
+        probe.setFont(label->font());
+        probe.setWordWrap(label->wordWrap());
+        probe.setTextInteractionFlags(label->textInteractionFlags());
+        probe.setStyleSheet(label->styleSheet().isEmpty() ? QString() : QStringLiteral("QLabel { padding: 3px 6px; }"));
+        QStringList sample;
+        for (int i = 0; i < lines; ++i) sample << QStringLiteral("Жу");
+        probe.setText(sample.join(QLatin1Char('\n')));
+        probe.ensurePolished();
+        label->setFixedSize(labelWidth, probe.heightForWidth(labelWidth));
+    };
+    fix(title_, width, 1);
+    fix(before_, width, 2);
+    fix(test_, width, 2);
+    fix(after_, width, 1);
     tickLabel_->setFixedWidth(metrics.horizontalAdvance(Text(lesson::TickOf).arg(8888).arg(8888)) + 4);
-    mark_->setFixedSize(metrics.horizontalAdvance(QLatin1Char('n')) * 36 + 12, 3 * line + 12);
+    // The mark is as high as its longest sentence, as it shows it.
+    mark_->setFixedWidth(16 * readPixels + 12);
+    const QString shown = mark_->text();
+    int markHeight = 0;
+    for (const std::string_view sentence : {lesson::FinishingTickMark, lesson::RestoredMark, lesson::Idle}) {
+        mark_->setText(Text(sentence));
+        markHeight = std::max(markHeight, mark_->heightForWidth(mark_->width()));
+    }
+    mark_->setText(shown);
+    mark_->setFixedHeight(markHeight);
     const QSize icon(readPixels + 4, readPixels + 4);
     for (QToolButton* button : findChildren<QToolButton*>()) button->setIconSize(icon);
     slider_->setFixedWidth(

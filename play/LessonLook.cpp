@@ -22,7 +22,7 @@ int Grown(int roomHeight, int low, int high, int least) {
 int OutlineNumberPixels(int scale) { return std::max(12, 6 * scale); }
 
 LessonTextSizes TextSizesFor(int roomHeight) {
-    return {Grown(roomHeight, 20, 28, 14), Grown(roomHeight, 16, 24, 14), Grown(roomHeight, 16, 24, 14), 27};
+    return {Grown(roomHeight, 20, 28, 20), Grown(roomHeight, 16, 24, 14), Grown(roomHeight, 16, 24, 14), 30};
 }
 
 int PresentationTextPixels(int screenHeight) { return Grown(screenHeight, 28, 40, 20); }

@@ -17,6 +17,7 @@
 #include "Layout.h"
 #include "LessonRun.h"
 #include "LessonTexts.h"
+#include "LessonLook.h"
 #include "LessonPlayer.h"
 #include "LessonView.h"
 #include "OwnPictures.h"
@@ -58,6 +59,11 @@ PixelImage Picture(const std::uint8_t* rgba, int width, int height) {
 }
 
 int Slot(int slot) { return std::clamp(slot, 0, 1); }
+
+std::string Css(const LessonColour& colour) {
+    return "\"rgba(" + std::to_string(colour.Red) + ", " + std::to_string(colour.Green) + ", " +
+           std::to_string(colour.Blue) + ", " + std::to_string(colour.Alpha / 255.0).substr(0, 5) + ")\"";
+}
 
 // The player's keys, kinds of focus and commands by name, in their order:
 // the page passes and reads them as numbers.
@@ -190,6 +196,19 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTakePictures() {
     return text.c_str();
 }
 
+// The sizes of the lesson's words for a room of that height, and of a
+// rectangle's number at each factor, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* LessonWordSizes(int roomHeight, int presentationHeight) {
+    const LessonTextSizes sizes = TextSizesFor(roomHeight);
+    std::vector<int> numbers;
+    for (int scale = 1; scale <= LargestLessonScale; ++scale) numbers.push_back(OutlineNumberPixels(scale));
+    text = "{\"read\":" + std::to_string(sizes.Read) + ",\"control\":" + std::to_string(sizes.Control) +
+           ",\"table\":" + std::to_string(sizes.Table) + ",\"columnEms\":" + std::to_string(sizes.ColumnEms) +
+           ",\"presentation\":" + std::to_string(PresentationTextPixels(presentationHeight)) +
+           ",\"numbers\":" + List(numbers, [](int pixels) { return std::to_string(pixels); }) + "}";
+    return text.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* LessonPictureCountProblem(int count) {
     text = PictureCountProblem(std::size_t(std::max(count, 0))).value_or("");
     return text.c_str();
@@ -216,6 +235,11 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
                return "[" + std::to_string(fit.Scale) + "," + (fit.TableBelow ? "true" : "false") + "]";
            }) +
            ",\"headBytes\":" + std::to_string(PictureHeadBytes) + ",\"tailBytes\":" + std::to_string(PictureTailBytes) +
+           ",\"look\":{\"outline\":" + Css(OutlineColour) + ",\"edge\":" + Css(OutlineEdgeColour) +
+           ",\"earlier\":" + Css(EarlierColour) + ",\"mark\":" + Css(MarkColour) +
+           ",\"outlineWidth\":" + std::to_string(OutlineWidth) + ",\"edgeWidth\":" + std::to_string(OutlineEdgeWidth) +
+           ",\"earlierWidth\":" + std::to_string(EarlierWidth) +
+           ",\"arrivalOpacity\":" + std::to_string(ArrivalOpacityPercent / 100.0).substr(0, 4) + "}" +
            ",\"keys\":" + List(KeyNames, JsonQuoted) + ",\"focuses\":" + List(FocusNames, JsonQuoted) +
            ",\"commands\":" + List(CommandNames, JsonQuoted) + ",\"ownPictures\":" + JsonQuoted(lesson::OwnPictures) +
            ",\"ownPicturesHint\":" + JsonQuoted(lesson::OwnPicturesHint) + "}";

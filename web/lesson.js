@@ -17,11 +17,6 @@ const arrival = $("Arrival");
 const speed = $("Speed");
 const intervalMs = Number(main.dataset.stepIntervalMs);
 
-// The outlines: yellow on a black edge stands out on the warm photograph and
-// on the cool one alike; the earlier ticks' rectangles faint and white.
-const outlineColour = "rgb(255, 224, 0)";
-const earlierColour = "rgba(255, 255, 255, 0.314)";
-const arrivalOpacity = 0.65;
 // The outlines' numbers in the page's own faces, read once.
 const numberFaces = getComputedStyle(document.body).fontFamily;
 
@@ -32,6 +27,7 @@ let engine;
 let texts;
 let state;
 let scale = 1;
+let sizes = null; // the words' sizes for the room, from the library
 let fixedScale = null;
 let shownRevision = -1;
 let arrivalLayer = null;
@@ -126,26 +122,27 @@ function arrivalImage(forMode) {
 
 function drawOutlines(view) {
   const box = ([x, y, w, h]) => [x * scale, y * scale, w * scale, h * scale];
+  const look = texts.look;
   context.save();
-  context.lineWidth = 1;
-  context.strokeStyle = earlierColour;
+  context.lineWidth = look.earlierWidth;
+  context.strokeStyle = look.earlier;
   for (const rect of view.earlier) {
     if (rect[2] <= 0 || rect[3] <= 0) continue;
     const [x, y, w, h] = box(rect);
     context.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
   }
-  const fontPixels = Math.max(12, Math.round(6 * scale));
+  const fontPixels = sizes.numbers[scale - 1];
   context.font = `bold ${fontPixels}px ${numberFaces}`;
   context.textAlign = "center";
   context.textBaseline = "middle";
   view.current.forEach((rect, i) => {
     if (rect[2] <= 0 || rect[3] <= 0) return;
     const [x, y, w, h] = box(rect);
-    context.lineWidth = 3;
-    context.strokeStyle = "#000";
+    context.lineWidth = look.edgeWidth;
+    context.strokeStyle = look.edge;
     context.strokeRect(x + 1.5, y + 1.5, w - 3, h - 3);
-    context.lineWidth = 1;
-    context.strokeStyle = outlineColour;
+    context.lineWidth = look.outlineWidth;
+    context.strokeStyle = look.outline;
     context.strokeRect(x + 1.5, y + 1.5, w - 3, h - 3);
     // The number in painting order, inside the rectangle's top-left corner,
     // kept on the canvas.
@@ -154,9 +151,9 @@ function drawOutlines(view) {
     const labelHeight = fontPixels + 4;
     const left = Math.min(x + 3, canvas.width - 1 - labelWidth);
     const top = Math.min(y + 3, canvas.height - 1 - labelHeight);
-    context.fillStyle = "#000";
+    context.fillStyle = look.edge;
     context.fillRect(left, top, labelWidth, labelHeight);
-    context.fillStyle = outlineColour;
+    context.fillStyle = look.outline;
     context.fillText(number, left + labelWidth / 2, top + labelHeight / 2 + 1);
   });
   context.restore();
@@ -187,7 +184,7 @@ function show() {
   if (arrival.checked) {
     context.save();
     context.imageSmoothingEnabled = false;
-    context.globalAlpha = arrivalOpacity;
+    context.globalAlpha = texts.look.arrivalOpacity;
     context.drawImage(arrivalImage(view.mode), 0, 0, canvas.width, canvas.height);
     context.restore();
   }
@@ -248,6 +245,7 @@ function build() {
       choose(index, withPointer);
     });
   });
+  main.style.setProperty("--mark", texts.look.mark);
   $("OutlinesText").textContent = texts.outlines;
   $("ArrivalText").textContent = texts.arrival;
   $("SpeedLabel").textContent = texts.speed;
@@ -381,12 +379,22 @@ async function takePictures(files) {
   fit();
 }
 
+// The words' sizes for the room the page has, from the library.
+function sizeWords() {
+  sizes = json(engine._LessonWordSizes(document.documentElement.clientHeight, screen.height));
+  for (const name of ["read", "control", "table", "columnEms"]) main.style.setProperty(`--${name}`, String(sizes[name]));
+  // Whole pixels a line, so that a line filled and an empty one take the same room.
+  main.style.setProperty("--line", `${Math.round(sizes.read * 1.2)}px`);
+}
+
 // The largest whole factor at which the whole lesson fits the window, with
 // the table beside the modes or, where that is too wide, below.
 function fit() {
   const room = document.documentElement;
   main.style.zoom = "";
   const { width, height } = state;
+  sizeWords();
+  main.style.setProperty("--w", String(width));
   const tryScale = (factor, below) => {
     scale = factor;
     main.style.setProperty("--s", String(factor));
@@ -450,6 +458,7 @@ async function load() {
   engine._LessonSetSpeed(chosen.speed >= 0 ? chosen.speed : texts.defaultSpeed);
   engine._LessonLoad(chosen.mode ?? -1);
   if (chosen.tick !== null) engine._LessonGoToTick(chosen.tick);
+  sizeWords();
   sync();
   fit();
   addEventListener("resize", fit);

@@ -95,6 +95,8 @@ private slots:
     void resizingKeepsTheFactorWhole();
     void fitsEachScreenAndNothingMovesWhileItPlays_data();
     void fitsEachScreenAndNothingMovesWhileItPlays();
+    void noWordIsCutAtAnyPositionOfAnyMode_data();
+    void noWordIsCutAtAnyPositionOfAnyMode();
     void ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept();
     void eachLineIsReadAsItsTextAndTheTableIsReachable();
 };
@@ -466,6 +468,49 @@ void LessonWindowTest::fitsEachScreenAndNothingMovesWhileItPlays() {
         window.GoTo(at);
         QCoreApplication::processEvents();
         QCOMPARE(places(), first);
+    }
+}
+
+void LessonWindowTest::noWordIsCutAtAnyPositionOfAnyMode_data() {
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("pictures");
+    QTest::newRow("1024 x 768") << QSize(1024 - 16, 768 - 48) << QSize();
+    QTest::newRow("1920 x 1080") << QSize(1920 - 16, 1080 - 48) << QSize();
+    QTest::newRow("1024 x 768, own pictures of 16 x 16") << QSize(1024 - 16, 768 - 48) << QSize(16, 16);
+}
+
+// Every line of every position of every mode has room for its whole text.
+void LessonWindowTest::noWordIsCutAtAnyPositionOfAnyMode() {
+    QFETCH(QSize, room);
+    QFETCH(QSize, pictures);
+    LessonWindow window;
+    QTemporaryDir folder;
+    if (!pictures.isEmpty()) {
+        QImage image(pictures, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        const QString path = folder.filePath(QStringLiteral("p.png"));
+        QVERIFY(image.save(path));
+        QVERIFY(!window.TakePictures({path, path}));
+    }
+    window.FitTo(room);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int mode = 0; mode < ModeCount; ++mode) {
+        window.ChooseMode(mode);
+        for (LessonPosition at{};; at = window.Run().Next(at)) {
+            window.GoTo(at);
+            for (const char* name : {"Title", "Before", "Test", "After", "Mark", "Count"}) {
+                const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+                const bool whole = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                                     : label->sizeHint().width() <= label->width();
+                QVERIFY2(whole, qPrintable(QStringLiteral("%1 at tick %2 of mode %3: %4")
+                                               .arg(QString::fromLatin1(name))
+                                               .arg(at.Tick)
+                                               .arg(mode)
+                                               .arg(label->text())));
+            }
+            if (at == window.Run().Last()) break;
+        }
     }
 }
 

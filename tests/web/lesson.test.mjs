@@ -187,7 +187,10 @@ describe("the lesson's words", () => {
 });
 
 describe("every projector", () => {
-  for (const [width, height, least] of [[1024, 768, 2], [1280, 800, 2], [1366, 768, 2], [1920, 1080, 3]]) {
+  // The least factor, the least size of the words a class reads (the
+  // numbers and the explanation), and of every other text.
+  for (const [width, height, least, readPixels, textPixels] of
+    [[1024, 768, 2, 20, 16], [1280, 800, 2, 20, 16], [1366, 768, 2, 20, 16], [1920, 1080, 3, 28, 24]]) {
     test(`${width} x ${height}: the whole lesson at factor ${least} or more, nothing moving while it plays`, async () => {
       const page = await openLesson("?mode=10", { width, height });
       const boxes = () => page.evaluate(() => {
@@ -197,14 +200,17 @@ describe("every projector", () => {
           fits: room.scrollWidth <= room.clientWidth && room.scrollHeight <= room.clientHeight,
           scale: Number(document.getElementById("Lesson").dataset.scale),
           boxes: ["LessonCanvas", "Transport", "Numbers", "Side", "Rects", "Mark", "Test", "After"].map(box),
-          fonts: ["Count", "Test", "Title"].map((id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize))
-            .concat(parseFloat(getComputedStyle(document.querySelector("#Rects td")).fontSize)),
+          read: Math.min(...["Count", "Title", "Before", "Test", "After"]
+            .map((id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize))),
+          text: Math.min(...Array.from(document.querySelectorAll("#Lesson label, #Lesson legend, #Lesson select, #Lesson button, #Rects th, #Rects td"))
+            .map((element) => parseFloat(getComputedStyle(element).fontSize))),
         };
       });
       const first = await boxes();
       assert.ok(first.fits, "the lesson does not fit: a scroll bar");
       assert.ok(first.scale >= least, `factor ${first.scale}`);
-      if (width === 1920) for (const size of first.fonts) assert.ok(size >= 28, `a font of ${size} px`);
+      assert.ok(first.read >= readPixels, `words of ${first.read} px`);
+      assert.ok(first.text >= textPixels, `a text of ${first.text} px`);
       // Every tick of the run, the finishing one and the restored picture.
       await page.focus("#LessonCanvas");
       for (let tick = 0; tick <= 23; tick++) {
@@ -215,6 +221,37 @@ describe("every projector", () => {
       await page.close();
     });
   }
+});
+
+test("1024 x 768: every line of every position of every mode has room for its whole text", async () => {
+  const page = await openLesson("?mode=0", { width: 1024, height: 768 });
+  const grown = await page.evaluate(() => {
+    const ids = ["Title", "Before", "Test", "After", "Mark", "Count"];
+    const heights = () => ids.map((id) => document.getElementById(id).getBoundingClientRect().height);
+    const kept = heights();
+    const key = (name) => document.getElementById("LessonCanvas").dispatchEvent(
+      new KeyboardEvent("keydown", { key: name, bubbles: true, cancelable: true }));
+    const out = [];
+    for (let mode = 0; mode < 11; mode++) {
+      const radio = document.querySelector(`input[name="Mode"][value="${mode}"]`);
+      radio.checked = true;
+      radio.dispatchEvent(new Event("change", { bubbles: true }));
+      key(" ");
+      for (let step = 0; step < 200; step++) {
+        const now = heights();
+        ids.forEach((id, i) => {
+          if (now[i] !== kept[i]) out.push(`${id} at ${document.getElementById("Count").textContent} of mode ${mode}: ${now[i]} px, not ${kept[i]}`);
+        });
+        const before = document.getElementById("Lesson").dataset.tick + document.getElementById("Lesson").dataset.restored;
+        key("ArrowRight");
+        if (document.getElementById("Lesson").dataset.tick + document.getElementById("Lesson").dataset.restored === before) break;
+      }
+    }
+    return out;
+  });
+  assert.deepEqual(grown, []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });
 
 test("360 x 740, a phone: the whole lesson within the width", async () => {
