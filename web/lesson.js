@@ -379,6 +379,9 @@ async function takePictures(files) {
   fit();
 }
 
+// Where the page is one column, as its style sheet says.
+const narrowMedia = "(max-width: 599px)";
+
 // The words' sizes for the room the page has, from the library.
 function sizeWords() {
   sizes = json(engine._LessonWordSizes(document.documentElement.clientHeight, screen.height));
@@ -391,8 +394,8 @@ function sizeWords() {
 // the table beside the modes or, where that is too wide, below.
 function fit() {
   const room = document.documentElement;
-  main.style.zoom = "";
   const { width, height } = state;
+  const narrow = matchMedia(narrowMedia).matches;
   sizeWords();
   main.style.setProperty("--w", String(width));
   const tryScale = (factor, below) => {
@@ -403,7 +406,8 @@ function fit() {
     canvas.height = height * factor;
     canvas.style.width = `${width * factor}px`;
     canvas.style.height = `${height * factor}px`;
-    return room.scrollWidth <= room.clientWidth && room.scrollHeight <= room.clientHeight;
+    // A phone's one column is read scrolling down: only its width must fit.
+    return room.scrollWidth <= room.clientWidth && (narrow || room.scrollHeight <= room.clientHeight);
   };
   let chosen = null;
   if (fixedScale) {
@@ -412,11 +416,7 @@ function fit() {
     chosen = texts.fits.find(([factor, below]) => tryScale(factor, below)) ?? texts.fits.at(-1);
   }
   tryScale(chosen[0], chosen[1]);
-  // Where not even factor 1 fits the width (a phone), the whole lesson is
-  // made smaller until it does.
-  if (!fixedScale && room.scrollWidth > room.clientWidth) {
-    main.style.zoom = String(Math.max(0.1, (room.clientWidth - 12) / main.getBoundingClientRect().width));
-  }
+
   main.dataset.scale = String(scale);
   main.dataset.fittedTo = `${room.clientWidth}x${room.clientHeight}`;
   show();

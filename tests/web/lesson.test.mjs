@@ -254,14 +254,25 @@ test("1024 x 768: every line of every position of every mode has room for its wh
   await page.close();
 });
 
-test("360 x 740, a phone: the whole lesson within the width", async () => {
-  const page = await openLesson("?mode=4", { width: 360, height: 740 });
-  const room = await page.evaluate(() => ({
-    width: document.documentElement.scrollWidth,
-    client: document.documentElement.clientWidth,
-    right: document.getElementById("Rects").getBoundingClientRect().right,
-  }));
-  assert.ok(room.width <= room.client && room.right <= room.client, JSON.stringify(room));
+test("360 x 740, a phone: one column, nothing made smaller, no sideways scroll", async () => {
+  const page = await openLesson("?mode=4&tick=10", { width: 360, height: 740 });
+  const room = await page.evaluate(() => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    const texts = Array.from(document.querySelectorAll("#Lesson p, #Lesson label, #Lesson legend, #Lesson select, #Lesson button, #Lesson output, #Rects th, #Rects td"));
+    return {
+      width: document.documentElement.scrollWidth,
+      client: document.documentElement.clientWidth,
+      zoom: getComputedStyle(document.getElementById("Lesson")).zoom,
+      smallest: Math.min(...texts.map((element) => parseFloat(getComputedStyle(element).fontSize))),
+      rightmost: Math.max(...["Stage", "Side", "RectsBox", "Numbers"].map((id) => box(id).right)),
+      order: ["LessonCanvas", "Transport", "Numbers", "Modes", "RectsBox"].map((id) => box(id).top),
+    };
+  });
+  assert.ok(room.width <= room.client && room.rightmost <= room.client, JSON.stringify(room));
+  assert.equal(room.zoom, "1");
+  assert.ok(room.smallest >= 14, `a text of ${room.smallest} px`);
+  assert.deepEqual(room.order, [...room.order].sort((a, b) => a - b), "not one column in reading order");
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
 
