@@ -71,6 +71,9 @@ inline constexpr std::string_view PageFromFileText =
     "Тази страница не работи, отворена като файл: браузърът зарежда програмата (WebAssembly) само от уеб сървър. "
     "Отворете вместо нея файла tovalesk-lesson.html от папката offline (при изграждането: build-web/offline/), "
     "който работи и без сървър, например от флашка, или сложете папката на уеб сървър.";
+// The links between the program's page and the lesson's.
+inline constexpr std::string_view LessonLinkText = "Урокът: обхождането такт по такт";
+inline constexpr std::string_view MainLinkText = "Програмата Tovalesk";
 // The class's own pictures: the button, and what is wrong with a choice.
 inline constexpr std::string_view OwnPictures = "Свои картини…";
 inline constexpr std::string_view OwnPicturesHint =

@@ -444,6 +444,19 @@ test("a phone's photographs are made as small as the built-in ones; a picture is
   await page.close();
 });
 
+test("the lesson page and the program's page link to each other, served and as offline files", async () => {
+  const page = await openLesson("");
+  await Promise.all([page.waitForNavigation(), page.click("#Elsewhere a")]);
+  assert.equal(new URL(page.url()).pathname, "/index.html");
+  await Promise.all([page.waitForNavigation(), page.click("#Elsewhere a")]);
+  assert.equal(new URL(page.url()).pathname, "/lesson.html");
+  await page.close();
+  const offline = env("TOVALESK_OFFLINE_LESSON");
+  const links = [offline, offline.replace(/tovalesk-lesson\.html$/, "tovalesk.html")].map((file) =>
+    readFileSync(file, "utf8").match(/<nav id="Elsewhere"><a href="([^"]+)"/)[1]);
+  assert.deepEqual(links, ["tovalesk.html", "tovalesk-lesson.html"]);
+});
+
 describe("the offline lesson file", () => {
   test("opened as a file it runs, asking for nothing but itself", async () => {
     const url = pathToFileURL(env("TOVALESK_OFFLINE_LESSON")).href;

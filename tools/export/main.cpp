@@ -323,6 +323,8 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"PAGE_STOPPED", Escaped(PageStoppedText)},
         {"LESSON_TITLE", Escaped(lesson::WindowTitle)},
         {"LESSON_FILE_NOTICE", Escaped(lesson::PageFromFileText)},
+        {"LESSON_LINK", Escaped(lesson::LessonLinkText)},
+        {"MAIN_LINK", Escaped(lesson::MainLinkText)},
         {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
         {"PICTURE_HEIGHT", std::to_string(DesignPictureSize().Height)},
     };
@@ -441,6 +443,12 @@ std::string OfflineDocument(const std::string& site, const std::string& page) {
     html.erase(notice, html.find('\n', notice) - notice + 1);
     RemoveLines(html, "<script>if (location.protocol === \"file:\")");
 
+    // Each page links to the other: in the offline folder, to its file there.
+    if (lesson) {
+        ReplaceOnce(html, "href=\"index.html\"", "href=\"tovalesk.html\"", index);
+    } else {
+        ReplaceOnce(html, "href=\"lesson.html\"", "href=\"tovalesk-lesson.html\"", index);
+    }
     const std::string engine = lesson ? "tovalesk-lesson-engine.wasm" : "tovalesk-engine.wasm";
     std::string files = "{\"second.jpg\": \"" + Base64(ReadText(path("second.jpg"))) + "\", \"" + engine + "\": \"" +
                         Base64(ReadText(path(engine))) + "\"";
