@@ -17,6 +17,11 @@ inline constexpr std::string_view FirstTick = "Към началото (Home; Ct
 inline constexpr std::string_view PreviousTick = "Такт назад (стрелка наляво; Ctrl+стрелка навсякъде)";
 inline constexpr std::string_view NextTick = "Такт напред (стрелка надясно; Ctrl+стрелка навсякъде)";
 inline constexpr std::string_view LastTick = "Към края (End; Ctrl+End навсякъде)";
+// The presentation view for the back row: its button, and what it does.
+inline constexpr std::string_view FullScreen = "На цял екран";
+inline constexpr std::string_view FullScreenHint =
+    "Картината и обяснението на целия екран, за цялата класна стая (F11; Esc връща обратно)";
+inline constexpr std::string_view LeaveFullScreen = "Обратно (Esc)";
 inline constexpr std::string_view TickSlider = "Такт";
 inline constexpr std::string_view Speed = "Скорост";
 inline constexpr std::string_view SpeedNames[] = {

@@ -82,14 +82,14 @@ void CanvasView::SetArrivalShown(bool on) {
 }
 
 void CanvasView::SetPreferredScale(int scale) {
-    preferredScale_ = std::clamp(scale, 1, LargestLessonScale);
+    preferredScale_ = std::clamp(scale, 1, largestScale_);
     updateGeometry();
 }
 
 int CanvasView::Scale() const {
     if (canvas_.isNull()) return 1;
     const int fits = std::min(width() / canvas_.width(), height() / canvas_.height());
-    return std::clamp(fits, 1, LargestLessonScale);
+    return std::clamp(fits, 1, largestScale_);
 }
 
 QRect CanvasView::CanvasRect() const {

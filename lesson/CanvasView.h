@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "Arguments.h"
 #include "Twips.h"
 
 namespace tovalesk {
@@ -26,9 +27,10 @@ public:
     void SetOutlines(bool on);
     void SetArrivalShown(bool on);
 
-    // The factor the canvas is drawn at: the largest whole one, 1 to 6, that
-    // fits the view.
+    // The factor the canvas is drawn at: the largest whole one that fits the
+    // view, from 1 to the largest the view allows.
     int Scale() const;
+    void SetLargestScale(int scale) { largestScale_ = scale; }
     // Where the enlarged canvas sits in the view.
     QRect CanvasRect() const;
     // The factor the view asks for room for.
@@ -60,6 +62,7 @@ private:
     bool outlines_ = true;
     bool arrivalShown_ = false;
     int preferredScale_ = 2;
+    int largestScale_ = LargestLessonScale;
 };
 
 }  // namespace tovalesk

@@ -36,27 +36,14 @@
 #include "DesignFont.h"
 #include "Layout.h"
 #include "LessonLook.h"
+#include "LessonParts.h"
 #include "LessonTexts.h"
 #include "LessonView.h"
 #include "Photographs.h"
 #include "PictureFiles.h"
+#include "PresentationView.h"
 
 namespace tovalesk {
-namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text); }
-
-QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setIconSize(QSize(28, 28));
-    button->setToolTip(Text(name));
-    button->setAccessibleName(Text(name));
-    return button;
-}
-
-}  // namespace
-
 LessonWindow::LessonWindow(QWidget* parent) : QWidget(parent), player_(BasePicture(), SecondPicture()) {
     setWindowTitle(Text(lesson::WindowTitle));
     connect(&timer_, &StepTimer::Tick, this, [this] {
@@ -177,6 +164,23 @@ void LessonWindow::BuildInterface() {
     ownPictures_->setToolTip(Text(lesson::OwnPicturesHint));
     ownPictures_->setObjectName(QStringLiteral("OwnPictures"));
     connect(ownPictures_, &QPushButton::clicked, this, &LessonWindow::AskForPictures);
+    fullScreen_ = new QPushButton(Text(lesson::FullScreen), this);
+    fullScreen_->setToolTip(Text(lesson::FullScreenHint));
+    fullScreen_->setAccessibleDescription(Text(lesson::FullScreenHint));
+    fullScreen_->setObjectName(QStringLiteral("FullScreen"));
+    connect(fullScreen_, &QPushButton::clicked, this, [this] {
+        player_.Do(LessonCommand::TogglePresentation);
+        Sync();
+    });
+    presentation_ = new PresentationView(this);
+    connect(presentation_, &PresentationView::Command, this, [this](LessonCommand command) {
+        player_.Do(command);
+        Sync();
+    });
+    connect(presentation_, &PresentationView::Closed, this, [this] {
+        player_.SetPresenting(false);
+        Sync();
+    });
     connect(view_, &CanvasView::FilesDropped, this,
             [this](const QStringList& paths) { ShowProblem(TakePictures(paths)); });
 
@@ -202,6 +206,7 @@ void LessonWindow::BuildInterface() {
     side->addWidget(speedLabel);
     side->addWidget(speed_, 0, Qt::AlignLeft);
     side->addWidget(ownPictures_, 0, Qt::AlignLeft);
+    side->addWidget(fullScreen_, 0, Qt::AlignLeft);
     side->addStretch(1);
 
     // Everything in a scroll area that never shows a bar where the window
@@ -246,6 +251,7 @@ void LessonWindow::BuildInterface() {
     // The canvas takes the focus, so that the bare keys reach the transport.
     view_->setFocusPolicy(Qt::StrongFocus);
     installEventFilter(this);
+    presentation_->installEventFilter(this);
     for (QWidget* widget : findChildren<QWidget*>()) {
         if (widget->focusPolicy() != Qt::NoFocus || widget == scroll_) widget->installEventFilter(this);
     }
@@ -289,11 +295,13 @@ bool LessonWindow::Key(QWidget* watched, const QKeyEvent& key) {
         case Qt::Key_Left: pressed = LessonKey::Left; break;
         case Qt::Key_Home: pressed = LessonKey::Home; break;
         case Qt::Key_End: pressed = LessonKey::End; break;
+        case Qt::Key_F11: pressed = LessonKey::FullScreen; break;
+        case Qt::Key_Escape: pressed = LessonKey::Escape; break;
         default: return false;
     }
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (modifiers & ~Qt::ControlModifier) return false;
-    const LessonCommand command = CommandForKey(pressed, FocusKind(focus), modifiers == Qt::ControlModifier);
+    const LessonCommand command = player_.Key(pressed, FocusKind(focus), modifiers == Qt::ControlModifier);
     switch (command) {
         case LessonCommand::None: return false;
         case LessonCommand::ChooseFocusedMode:
@@ -302,10 +310,7 @@ bool LessonWindow::Key(QWidget* watched, const QKeyEvent& key) {
         case LessonCommand::PressFocused:
             if (auto* button = qobject_cast<QAbstractButton*>(focus)) button->click();
             break;
-        default:
-            player_.Do(command);
-            Sync();
-            break;
+        default: Sync(); break;
     }
     return true;
 }
@@ -356,10 +361,38 @@ void LessonWindow::Sync() {
         button->setChecked(true);
         checkingMode_ = false;
     }
+    presentation_->SetPlaying(playing);
     if (player_.Revision() != shownRevision_) {
         shownRevision_ = player_.Revision();
         Show();
     }
+    SyncPresentation();
+}
+
+void LessonWindow::SyncPresentation() {
+    const bool presenting = player_.Presenting();
+    if (presenting == presentation_->isVisible()) return;
+    if (!presenting) {
+        presentation_->hide();
+        activateWindow();
+        view_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    presentation_->FitTo(shown ? shown->size() : QSize(1024, 768), canvas_.size());
+    ShowPresentation(ViewAt(player_.Run(), player_.Position()));
+    presentation_->showFullScreen();
+    presentation_->activateWindow();
+    presentation_->View()->setFocus(Qt::OtherFocusReason);
+}
+
+void LessonWindow::ShowPresentation(const LessonView& view) {
+    CanvasView* shown = presentation_->View();
+    shown->SetCanvas(canvas_);
+    shown->SetRects(view.Current, view.Earlier);
+    shown->SetOutlines(outlines_->isChecked());
+    shown->SetArrivalShown(arrival_->isChecked());
+    presentation_->ShowWords(view);
 }
 
 void LessonWindow::SetScale(int scale) {
@@ -412,25 +445,11 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     view_->setFixedSize(picture * scale);
     const QFontMetrics metrics(read);
     const int width = std::max(picture.width() * scale, sizes.ColumnEms * readPixels);
-    // Room for the longest text of each line: nothing grows while a run
-    // plays. How high a number of lines is, the label says itself, asked
-    // through a stand-in made like it.
-    const auto fix = [](QLabel* label, int labelWidth, int lines) {
-        QLabel probe;
-        probe.setFont(label->font());
-        probe.setWordWrap(label->wordWrap());
-        probe.setTextInteractionFlags(label->textInteractionFlags());
-        probe.setStyleSheet(label->styleSheet().isEmpty() ? QString() : QStringLiteral("QLabel { padding: 3px 6px; }"));
-        QStringList sample;
-        for (int i = 0; i < lines; ++i) sample << QStringLiteral("Жу");
-        probe.setText(sample.join(QLatin1Char('\n')));
-        probe.ensurePolished();
-        label->setFixedSize(labelWidth, probe.heightForWidth(labelWidth));
-    };
-    fix(title_, width, 1);
-    fix(before_, width, 2);
-    fix(test_, width, 2);
-    fix(after_, width, 1);
+    // Room for the longest text of each line: nothing grows while a run plays.
+    FixLines(title_, width, 1);
+    FixLines(before_, width, 2);
+    FixLines(test_, width, 2);
+    FixLines(after_, width, 1);
     tickLabel_->setFixedWidth(metrics.horizontalAdvance(Text(lesson::TickOf).arg(8888).arg(8888)) + 4);
     // The mark is as high as its longest sentence, as it shows it.
     mark_->setFixedWidth(16 * readPixels + 12);
@@ -551,8 +570,10 @@ void LessonWindow::ShowArrival(int mode) {
     if (arrival_->isChecked() && mode != arrivalMode_) {
         const PixelImage& base = player_.Base();
         const std::vector<std::uint8_t> layer = ArrivalLayer(mode, base.Width, base.Height);
-        view_->SetArrival(QImage(layer.data(), base.Width, base.Height, base.Width * 4, QImage::Format_RGBA8888)
-                              .convertToFormat(QImage::Format_ARGB32));
+        arrivalLayer_ = QImage(layer.data(), base.Width, base.Height, base.Width * 4, QImage::Format_RGBA8888)
+                            .convertToFormat(QImage::Format_ARGB32);
+        view_->SetArrival(arrivalLayer_);
+        presentation_->View()->SetArrival(arrivalLayer_);
         arrivalMode_ = mode;
     }
 }
@@ -599,6 +620,7 @@ void LessonWindow::Show() {
     LessonView view = ViewAt(run, player_.Position());
     // The slider's own count; the title below says what the tick is.
     tickLabel_->setText(Text(view.Count));
+    if (presentation_->isVisible()) ShowPresentation(view);
     // The current tick's rectangles, and those of the earlier ticks of the
     // same traversal, faint.
     view_->SetRects(std::move(view.Current), std::move(view.Earlier));

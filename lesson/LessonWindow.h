@@ -32,6 +32,7 @@ class QToolButton;
 namespace tovalesk {
 
 class CanvasView;
+class PresentationView;
 
 class LessonWindow : public QWidget {
     Q_OBJECT
@@ -75,6 +76,7 @@ public:
     // The canvas at the current position, without outlines or layers.
     const QImage& Canvas() const { return canvas_; }
     CanvasView* View() const { return view_; }
+    PresentationView* Presentation() const { return presentation_; }
     int IntervalMs() const { return timer_.Interval(); }
     // The room the whole lesson asks for, at the factor it is arranged for.
     QSize sizeHint() const override;
@@ -101,10 +103,14 @@ private:
     void ShowArrival(int mode);
     void ShowNumbers(const LessonView& view);
     void ShowRects(const std::vector<LessonRow>& rows);
+    // The presentation view shown or hidden as the player says, and drawn.
+    void SyncPresentation();
+    void ShowPresentation(const LessonView& view);
 
     LessonPlayer player_;
     std::uint64_t shownRevision_ = ~std::uint64_t(0);
     QImage canvas_;
+    QImage arrivalLayer_;  // the arrival map of arrivalMode_, as the canvas lays it over itself
     StepTimer timer_{StepIntervalMs};
     bool pointerChoice_ = false;  // the mode being chosen was clicked with the pointer
     int arrivalMode_ = -1;       // the mode whose arrival map the canvas holds
@@ -129,6 +135,8 @@ private:
     QLabel* after_ = nullptr;
     QTableWidget* rects_ = nullptr;
     QPushButton* ownPictures_ = nullptr;
+    QPushButton* fullScreen_ = nullptr;
+    PresentationView* presentation_ = nullptr;
     QGridLayout* grid_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QGridLayout* modeGrid_ = nullptr;

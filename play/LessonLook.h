@@ -48,5 +48,8 @@ LessonTextSizes TextSizesFor(int roomHeight);
 
 // The presentation view's title and explanation, for the whole screen's height.
 int PresentationTextPixels(int screenHeight);
+// The least width of the presentation view's words beside the picture, in
+// units of their size.
+inline constexpr int PresentationColumnEms = 16;
 
 }  // namespace tovalesk

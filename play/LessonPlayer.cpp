@@ -54,6 +54,8 @@ int ClampSpeed(int index) { return std::clamp(index, 0, int(std::size(lesson::Sp
 
 int SpeedIntervalMs(int index) { return StepIntervalMs * lesson::SpeedFactors[ClampSpeed(index)]; }
 
+std::vector<LessonFit> PresentationFitsToTry() { return FitsToTry(LargestPresentationScale); }
+
 std::vector<LessonFit> FitsToTry(int largestScale) {
     std::vector<LessonFit> fits;
     for (int scale = std::max(1, largestScale); scale >= 1; --scale) {
@@ -63,7 +65,11 @@ std::vector<LessonFit> FitsToTry(int largestScale) {
     return fits;
 }
 
-LessonCommand CommandForKey(LessonKey key, LessonFocus focus, bool ctrl) {
+LessonCommand CommandForKey(LessonKey key, LessonFocus focus, bool ctrl, bool presenting) {
+    // The presentation view's keys, wherever the focus is: F11 in and out,
+    // Esc out; out of it, Esc is left to whatever else it closes.
+    if (key == LessonKey::FullScreen) return LessonCommand::TogglePresentation;
+    if (key == LessonKey::Escape) return presenting ? LessonCommand::LeavePresentation : LessonCommand::None;
     if (ctrl) {
         for (const TransportKey& transport : TransportKeys) {
             if (transport.Key == key) return transport.Command;
@@ -149,10 +155,24 @@ void LessonPlayer::Do(LessonCommand command) {
         case LessonCommand::StepBack: StepBack(); break;
         case LessonCommand::First: GoToFirst(); break;
         case LessonCommand::Last: GoToLast(); break;
+        case LessonCommand::TogglePresentation: SetPresenting(!presenting_); break;
+        case LessonCommand::LeavePresentation: SetPresenting(false); break;
         case LessonCommand::None:
         case LessonCommand::ChooseFocusedMode:
         case LessonCommand::PressFocused: break;
     }
+}
+
+LessonCommand LessonPlayer::Key(LessonKey key, LessonFocus focus, bool ctrl) {
+    const LessonCommand command = CommandForKey(key, focus, ctrl, presenting_);
+    Do(command);
+    return command;
+}
+
+void LessonPlayer::SetPresenting(bool on) {
+    if (presenting_ == on) return;
+    presenting_ = on;
+    Changed();
 }
 
 }  // namespace tovalesk

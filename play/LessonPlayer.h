@@ -17,7 +17,7 @@
 namespace tovalesk {
 
 // The keys a lesson answers.
-enum class LessonKey : std::uint8_t { Space, Return, Right, Left, Home, End, Other };
+enum class LessonKey : std::uint8_t { Space, Return, Right, Left, Home, End, FullScreen, Escape, Other };
 
 // What has the focus when a key comes, as far as the lesson cares.
 enum class LessonFocus : std::uint8_t {
@@ -40,6 +40,8 @@ enum class LessonCommand : std::uint8_t {
     Last,
     ChooseFocusedMode,  // load the focused mode from its start, and play
     PressFocused,       // press the focused button, toggle the focused check box
+    TogglePresentation,  // the presentation view for the back row, or back from it
+    LeavePresentation,
 };
 
 // How a mode was chosen: with the pointer the focus goes to the canvas, so
@@ -65,9 +67,16 @@ int SpeedIntervalMs(int index);
 // with scroll bars.
 std::vector<LessonFit> FitsToTry(int largestScale);
 
-// What a key does with this focus (Ctrl held or not): one table for the
-// window and the page.
-LessonCommand CommandForKey(LessonKey key, LessonFocus focus, bool ctrl);
+// What a key does with this focus (Ctrl held or not), in the presentation
+// view or not: one table for the window and the page.
+LessonCommand CommandForKey(LessonKey key, LessonFocus focus, bool ctrl, bool presenting = false);
+
+// The factors to try for the presentation view, the largest first: the
+// picture with its words beside it, then below it. A face takes the first at
+// which the picture, its title, its explanation and the transport fit the
+// whole screen.
+std::vector<LessonFit> PresentationFitsToTry();
+inline constexpr int LargestPresentationScale = 12;
 
 class LessonPlayer {
 public:
@@ -84,6 +93,10 @@ public:
     // that a face repaints only when it has to.
     std::uint64_t Revision() const { return revision_; }
     const PixelImage& Base() const { return base_; }
+    // Whether the lesson is shown for the back row: the picture as large as
+    // the screen allows, its title and explanation in large type.
+    bool Presenting() const { return presenting_; }
+    void SetPresenting(bool on);
 
     // New pictures (of one size, already made ready for a lesson): the same
     // schedule again over them, from its start, paused.
@@ -107,8 +120,12 @@ public:
     // One tick of the face's timer while playing: the next position, or a
     // pause at the last one.
     void Tick();
-    // Carries out a transport command; the face carries out the others.
+    // Carries out a transport or presentation command; the face carries out
+    // the others.
     void Do(LessonCommand command);
+    // What a key does where the focus is, carried out where it is the
+    // player's; the command, for the face to carry out the rest.
+    LessonCommand Key(LessonKey key, LessonFocus focus, bool ctrl);
 
 private:
     void Changed() { ++revision_; }
@@ -118,6 +135,7 @@ private:
     std::unique_ptr<LessonRun> run_;
     LessonPosition position_;
     bool playing_ = false;
+    bool presenting_ = false;
     int speed_;
     std::uint64_t revision_ = 0;
 };

@@ -60,6 +60,10 @@ PixelImage Picture(const std::uint8_t* rgba, int width, int height) {
 
 int Slot(int slot) { return std::clamp(slot, 0, 1); }
 
+std::string FitJson(const LessonFit& fit) {
+    return "[" + std::to_string(fit.Scale) + "," + (fit.TableBelow ? "true" : "false") + "]";
+}
+
 std::string Css(const LessonColour& colour) {
     return "\"rgba(" + std::to_string(colour.Red) + ", " + std::to_string(colour.Green) + ", " +
            std::to_string(colour.Blue) + ", " + std::to_string(colour.Alpha / 255.0).substr(0, 5) + ")\"";
@@ -67,13 +71,14 @@ std::string Css(const LessonColour& colour) {
 
 // The player's keys, kinds of focus and commands by name, in their order:
 // the page passes and reads them as numbers.
-constexpr std::string_view KeyNames[] = {"Space", "Return", "Right", "Left", "Home", "End"};
+constexpr std::string_view KeyNames[] = {"Space", "Return", "Right", "Left", "Home", "End", "FullScreen", "Escape"};
 static_assert(std::size(KeyNames) == std::size_t(LessonKey::Other));
 constexpr std::string_view FocusNames[] = {"Surface", "ChosenMode", "OtherMode", "CheckBox", "Button", "OwnControl"};
 static_assert(std::size(FocusNames) == std::size_t(LessonFocus::OwnControl) + 1);
-constexpr std::string_view CommandNames[] = {"None",     "TogglePlay", "StepForward",       "StepBack",
-                                             "First",    "Last",       "ChooseFocusedMode", "PressFocused"};
-static_assert(std::size(CommandNames) == std::size_t(LessonCommand::PressFocused) + 1);
+constexpr std::string_view CommandNames[] = {
+    "None", "TogglePlay", "StepForward", "StepBack", "First", "Last", "ChooseFocusedMode", "PressFocused",
+    "TogglePresentation", "LeavePresentation"};
+static_assert(std::size(CommandNames) == std::size_t(LessonCommand::LeavePresentation) + 1);
 
 }  // namespace
 
@@ -105,17 +110,17 @@ EMSCRIPTEN_KEEPALIVE int LessonChoose(int mode, int pointer) {
 // (LessonFocus's order): a transport command is carried out here; the
 // command goes back, so that the page carries out the others.
 EMSCRIPTEN_KEEPALIVE int LessonKeyPressed(int key, int focus, int ctrl) {
-    const LessonCommand command = CommandForKey(LessonKey(std::clamp(key, 0, int(LessonKey::Other))),
-                                                LessonFocus(std::clamp(focus, 0, int(LessonFocus::OwnControl))),
-                                                ctrl != 0);
-    player->Do(command);
-    return int(command);
+    return int(player->Key(LessonKey(std::clamp(key, 0, int(LessonKey::Other))),
+                           LessonFocus(std::clamp(focus, 0, int(LessonFocus::OwnControl))), ctrl != 0));
 }
 
-// A transport command (LessonCommand's order), from a button.
+// A transport or presentation command (LessonCommand's order), from a button.
 EMSCRIPTEN_KEEPALIVE void LessonDo(int command) {
-    player->Do(LessonCommand(std::clamp(command, 0, int(LessonCommand::PressFocused))));
+    player->Do(LessonCommand(std::clamp(command, 0, int(LessonCommand::LeavePresentation))));
 }
+
+// The browser left its full screen by itself (its own Esc): so does the lesson.
+EMSCRIPTEN_KEEPALIVE void LessonSetPresenting(int on) { player->SetPresenting(on != 0); }
 
 EMSCRIPTEN_KEEPALIVE void LessonTick() { player->Tick(); }
 EMSCRIPTEN_KEEPALIVE void LessonGoToTick(int tick) { player->GoToTick(tick); }
@@ -130,6 +135,7 @@ EMSCRIPTEN_KEEPALIVE const char* LessonState() {
            ",\"playing\":" + (player->Playing() ? "true" : "false") +
            ",\"interval\":" + std::to_string(player->IntervalMs()) + ",\"speed\":" + std::to_string(player->Speed()) +
            ",\"mode\":" + std::to_string(player->Mode()) + ",\"revision\":" + std::to_string(player->Revision()) +
+           ",\"presenting\":" + (player->Presenting() ? "true" : "false") +
            ",\"width\":" + std::to_string(player->Base().Width) +
            ",\"height\":" + std::to_string(player->Base().Height) + "}";
     return text.c_str();
@@ -231,9 +237,10 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
            ",\"table\":" + JsonQuoted(lesson::RectTable) + ",\"numbers\":" + JsonQuoted(lesson::Numbers) +
            ",\"columns\":" + List(lesson::RectColumns, JsonQuoted) +
            ",\"largestScale\":" + std::to_string(LargestLessonScale) +
-           ",\"fits\":" + List(FitsToTry(LargestLessonScale), [](const LessonFit& fit) {
-               return "[" + std::to_string(fit.Scale) + "," + (fit.TableBelow ? "true" : "false") + "]";
-           }) +
+           ",\"fits\":" + List(FitsToTry(LargestLessonScale), FitJson) +
+           ",\"presentationFits\":" + List(PresentationFitsToTry(), FitJson) +
+           ",\"fullScreen\":" + JsonQuoted(lesson::FullScreen) +
+           ",\"fullScreenHint\":" + JsonQuoted(lesson::FullScreenHint) +
            ",\"headBytes\":" + std::to_string(PictureHeadBytes) + ",\"tailBytes\":" + std::to_string(PictureTailBytes) +
            ",\"look\":{\"outline\":" + Css(OutlineColour) + ",\"edge\":" + Css(OutlineEdgeColour) +
            ",\"earlier\":" + Css(EarlierColour) + ",\"mark\":" + Css(MarkColour) +

@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -24,6 +25,7 @@
 #include "Layout.h"
 #include "LessonTexts.h"
 #include "LessonWindow.h"
+#include "PresentationView.h"
 
 using namespace tovalesk;
 
@@ -99,6 +101,9 @@ private slots:
     void noWordIsCutAtAnyPositionOfAnyMode();
     void ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept();
     void eachLineIsReadAsItsTextAndTheTableIsReachable();
+    void thePresentationViewFillsTheScreenForTheBackRow_data();
+    void thePresentationViewFillsTheScreenForTheBackRow();
+    void f11ShowsThePresentationViewAndEscLeavesIt();
 };
 
 void LessonWindowTest::steppingForwardAndBackShowsTheRenderedCanvas_data() {
@@ -495,11 +500,15 @@ void LessonWindowTest::noWordIsCutAtAnyPositionOfAnyMode() {
     window.FitTo(room);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The presentation view on the same screen, in the back row's type.
+    window.Presentation()->FitTo(room + QSize(16, 48), window.Canvas().size());
     for (int mode = 0; mode < ModeCount; ++mode) {
         window.ChooseMode(mode);
         for (LessonPosition at{};; at = window.Run().Next(at)) {
             window.GoTo(at);
-            for (const char* name : {"Title", "Before", "Test", "After", "Mark", "Count"}) {
+            window.Presentation()->ShowWords(ViewAt(window.Run(), at));
+            for (const char* name : {"Title", "Before", "Test", "After", "Mark", "Count", "PresentationTitle",
+                                     "PresentationBefore", "PresentationTest", "PresentationAfter"}) {
                 const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
                 const bool whole = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
                                                      : label->sizeHint().width() <= label->width();
@@ -642,6 +651,58 @@ void LessonWindowTest::eachLineIsReadAsItsTextAndTheTableIsReachable() {
     QVERIFY(accessible && accessible->tableInterface());
     QCOMPARE(accessible->tableInterface()->rowCount(), 4);
     QCOMPARE(accessible->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), table->item(0, 1)->text());
+}
+
+void LessonWindowTest::thePresentationViewFillsTheScreenForTheBackRow_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("textPixels");
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << 2 << 28;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 4 << 40;
+}
+
+void LessonWindowTest::thePresentationViewFillsTheScreenForTheBackRow() {
+    QFETCH(QSize, screen);
+    QFETCH(int, least);
+    QFETCH(int, textPixels);
+    PresentationView view;
+    view.FitTo(screen, QSize(Picture.Width, Picture.Height));
+    QVERIFY2(view.Scale() >= least, qPrintable(QString::number(view.Scale())));
+    const QSize wanted = view.sizeHint();
+    QVERIFY2(wanted.width() <= screen.width() && wanted.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(wanted.width()).arg(wanted.height())));
+    for (const char* name : {"PresentationTitle", "PresentationBefore", "PresentationTest", "PresentationAfter",
+                             "PresentationCount"}) {
+        const auto* label = view.findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY2(QFontInfo(label->font()).pixelSize() >= textPixels, name);
+    }
+}
+
+void LessonWindowTest::f11ShowsThePresentationViewAndEscLeavesIt() {
+    LessonWindow window;
+    window.SetSpeed(3);
+    window.ChooseMode(9);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.View()->setFocus();
+    QTest::keyClick(window.View(), Qt::Key_F11);
+    QTRY_VERIFY(window.Presentation()->isVisible());
+    QVERIFY(window.Presentation()->isFullScreen());
+    // The transport's keys work there as on the canvas.
+    QTest::keyClick(window.Presentation()->View(), Qt::Key_Right);
+    QCOMPARE(window.Position(), (LessonPosition{1, false}));
+    QCOMPARE(window.Presentation()->findChild<QLabel*>(QStringLiteral("PresentationCount"))->text(),
+             window.findChild<QLabel*>(QStringLiteral("Count"))->text());
+    QTest::keyClick(window.Presentation()->View(), Qt::Key_Escape);
+    QTRY_VERIFY(!window.Presentation()->isVisible());
+    // The button does the same as F11.
+    window.findChild<QPushButton*>(QStringLiteral("FullScreen"))->click();
+    QTRY_VERIFY(window.Presentation()->isVisible());
+    window.Presentation()->close();
+    QTRY_VERIFY(!window.Presentation()->isVisible());
+    window.findChild<QPushButton*>(QStringLiteral("FullScreen"))->click();
+    QTRY_VERIFY(window.Presentation()->isVisible());
 }
 
 QTEST_MAIN(LessonWindowTest)

@@ -199,10 +199,27 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"AnotherKeyDoesNothing", LessonKey::Other, LessonFocus::Surface, false, LessonCommand::None}),
     [](const auto& row) { return std::string(row.param.Name); });
 
+TEST(LessonPlayer, F11PresentsWhereverTheFocusIsAndEscLeavesOnlyThePresentation) {
+    LessonPlayer player = Player();
+    player.SetSchedule(RunOfMode(3));
+    EXPECT_EQ(player.Key(LessonKey::Escape, LessonFocus::Surface, false), LessonCommand::None);
+    EXPECT_EQ(player.Key(LessonKey::FullScreen, LessonFocus::OtherMode, false), LessonCommand::TogglePresentation);
+    EXPECT_TRUE(player.Presenting());
+    // The lesson goes on as it was: the same position, the same keys.
+    EXPECT_EQ(player.Key(LessonKey::Right, LessonFocus::Surface, false), LessonCommand::StepForward);
+    EXPECT_EQ(player.Position(), (LessonPosition{1, false}));
+    EXPECT_EQ(player.Key(LessonKey::Escape, LessonFocus::Button, true), LessonCommand::LeavePresentation);
+    EXPECT_FALSE(player.Presenting());
+    player.Do(LessonCommand::TogglePresentation);
+    player.Do(LessonCommand::TogglePresentation);
+    EXPECT_FALSE(player.Presenting());
+}
+
 TEST(LessonFits, AreTriedFromTheLargestFactorTheTableBesideFirst) {
     EXPECT_EQ(FitsToTry(3), (std::vector<LessonFit>{{3, false}, {3, true}, {2, false}, {2, true}, {1, false},
                                                     {1, true}}));
     EXPECT_EQ(FitsToTry(0), (std::vector<LessonFit>{{1, false}, {1, true}}));
+    EXPECT_EQ(PresentationFitsToTry().front(), (LessonFit{LargestPresentationScale, false}));
 }
 
 }  // namespace
