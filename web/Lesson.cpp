@@ -211,6 +211,7 @@ EMSCRIPTEN_KEEPALIVE const char* LessonWordSizes(int roomHeight, int presentatio
     text = "{\"read\":" + std::to_string(sizes.Read) + ",\"control\":" + std::to_string(sizes.Control) +
            ",\"table\":" + std::to_string(sizes.Table) + ",\"columnEms\":" + std::to_string(sizes.ColumnEms) +
            ",\"presentation\":" + std::to_string(PresentationTextPixels(presentationHeight)) +
+           ",\"presentationColumnEms\":" + std::to_string(PresentationColumnEms) +
            ",\"numbers\":" + List(numbers, [](int pixels) { return std::to_string(pixels); }) + "}";
     return text.c_str();
 }
@@ -241,6 +242,7 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
            ",\"presentationFits\":" + List(PresentationFitsToTry(), FitJson) +
            ",\"fullScreen\":" + JsonQuoted(lesson::FullScreen) +
            ",\"fullScreenHint\":" + JsonQuoted(lesson::FullScreenHint) +
+           ",\"leaveFullScreen\":" + JsonQuoted(lesson::LeaveFullScreen) +
            ",\"headBytes\":" + std::to_string(PictureHeadBytes) + ",\"tailBytes\":" + std::to_string(PictureTailBytes) +
            ",\"look\":{\"outline\":" + Css(OutlineColour) + ",\"edge\":" + Css(OutlineEdgeColour) +
            ",\"earlier\":" + Css(EarlierColour) + ",\"mark\":" + Css(MarkColour) +

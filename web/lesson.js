@@ -85,10 +85,26 @@ function sync() {
   setPlaying(state.playing);
   const radio = document.querySelector(`input[name="Mode"][value="${state.mode}"]`);
   if (radio && !radio.checked) radio.checked = true;
+  const presenting = main.classList.contains("presenting");
+  if (state.presenting !== presenting) present(state.presenting);
   if (state.revision !== shownRevision) {
     shownRevision = state.revision;
     show();
   }
+}
+
+// The presentation view shown or left, as the library says: in the
+// browser's full screen where it allows it, else in the window's room.
+function present(on) {
+  main.classList.toggle("presenting", on);
+  document.body.classList.toggle("presenting", on);
+  if (on && !document.fullscreenElement) {
+    document.documentElement.requestFullscreen?.().catch(() => {});
+    canvas.focus({ preventScroll: true });
+  } else if (!on && document.fullscreenElement) {
+    document.exitFullscreen().catch(() => {});
+  }
+  fit();
 }
 
 // Each picture pixel becomes a block of scale x scale canvas pixels.
@@ -258,6 +274,9 @@ function build() {
   slider.setAttribute("aria-label", texts.slider);
   canvas.setAttribute("aria-label", texts.canvas);
   $("Numbers").setAttribute("aria-label", texts.numbers);
+  $("FullScreen").textContent = texts.fullScreen;
+  $("FullScreen").title = texts.fullScreenHint;
+  $("Leave").textContent = texts.leaveFullScreen;
   $("OwnPictures").textContent = texts.ownPictures;
   $("OwnPictures").title = texts.ownPicturesHint;
   const table = $("Rects");
@@ -292,10 +311,16 @@ function focusKind(target) {
 }
 
 // The keys the lesson answers, by the browser's names for them.
-const keyNames = { " ": "Space", Enter: "Return", ArrowRight: "Right", ArrowLeft: "Left", Home: "Home", End: "End" };
+const keyNames = {
+  " ": "Space", Enter: "Return", ArrowRight: "Right", ArrowLeft: "Left", Home: "Home", End: "End",
+  F11: "FullScreen", Escape: "Escape",
+};
 
 function listen() {
-  const transport = { First: "First", Back: "StepBack", Play: "TogglePlay", Forward: "StepForward", Last: "Last" };
+  const transport = {
+    First: "First", Back: "StepBack", Play: "TogglePlay", Forward: "StepForward", Last: "Last",
+    FullScreen: "TogglePresentation", Leave: "LeavePresentation",
+  };
   for (const [id, name] of Object.entries(transport)) $(id).addEventListener("click", () => command(name));
   slider.addEventListener("input", () => {
     engine._LessonGoToTick(Number(slider.value));
@@ -306,6 +331,13 @@ function listen() {
   speed.addEventListener("change", () => {
     engine._LessonSetSpeed(speed.selectedIndex);
     sync();
+  });
+  // The browser's own Esc leaves its full screen before any key reaches the page.
+  document.addEventListener("fullscreenchange", () => {
+    if (!document.fullscreenElement && state.presenting) {
+      engine._LessonSetPresenting(0);
+      sync();
+    }
   });
   $("Modes").addEventListener("pointerdown", () => {
     pointerChoice = true;
@@ -384,8 +416,13 @@ const narrowMedia = "(max-width: 599px)";
 
 // The words' sizes for the room the page has, from the library.
 function sizeWords() {
-  sizes = json(engine._LessonWordSizes(document.documentElement.clientHeight, screen.height));
+  // The presentation view fills the screen, or where the browser would not
+  // give it, the window: its words are sized for that room.
+  const room = document.documentElement.clientHeight;
+  sizes = json(engine._LessonWordSizes(room, room));
   for (const name of ["read", "control", "table", "columnEms"]) main.style.setProperty(`--${name}`, String(sizes[name]));
+  main.style.setProperty("--present", String(sizes.presentation));
+  main.style.setProperty("--presentLine", String(Math.round(sizes.presentation * 1.2)));
   // Whole pixels a line, so that a line filled and an empty one take the same room.
   main.style.setProperty("--line", `${Math.round(sizes.read * 1.2)}px`);
 }
@@ -398,10 +435,18 @@ function fit() {
   const narrow = matchMedia(narrowMedia).matches;
   sizeWords();
   main.style.setProperty("--w", String(width));
+  const presenting = main.classList.contains("presenting");
   const tryScale = (factor, below) => {
     scale = factor;
     main.style.setProperty("--s", String(factor));
-    main.classList.toggle("below", below);
+    main.classList.toggle(presenting ? "words-below" : "below", below);
+    if (presenting) {
+      // Beside the picture the words take the rest of the width, never less
+      // than a readable column; below it, the width less the margins.
+      const column = sizes.presentationColumnEms * sizes.presentation;
+      const rest = room.clientWidth - width * factor - 3 * 24;
+      main.style.setProperty("--wordsWidth", String(below ? Math.max(width * factor, room.clientWidth - 48) : Math.max(column, rest)));
+    }
     canvas.width = width * factor;
     canvas.height = height * factor;
     canvas.style.width = `${width * factor}px`;
@@ -410,7 +455,9 @@ function fit() {
     return room.scrollWidth <= room.clientWidth && (narrow || room.scrollHeight <= room.clientHeight);
   };
   let chosen = null;
-  if (fixedScale) {
+  if (presenting) {
+    chosen = texts.presentationFits.find(([factor, below]) => tryScale(factor, below)) ?? texts.presentationFits.at(-1);
+  } else if (fixedScale) {
     chosen = [fixedScale, !tryScale(fixedScale, false)];
   } else {
     chosen = texts.fits.find(([factor, below]) => tryScale(factor, below)) ?? texts.fits.at(-1);

@@ -254,6 +254,51 @@ test("1024 x 768: every line of every position of every mode has room for its wh
   await page.close();
 });
 
+describe("the presentation view for the back row", () => {
+  // The least factor and size of the words on a screen of a size. The view
+  // takes the browser's full screen: the room it gets is the screen's (a
+  // headless Firefox's screen is 1366 x 768, whatever its window's size).
+  const screens = [[1920, 1080, 4, 40], [1366, 768, 2, 28], [1024, 768, 2, 28]];
+  for (const [width, height] of [[1024, 768], [1920, 1080]]) {
+    test(`${width} x ${height}: F11 shows the picture as large as the screen allows, its words large; Esc leaves it`, async () => {
+      const page = await openLesson("?mode=9&tick=12", { width, height });
+      const view = () => page.evaluate(() => ({
+        room: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+        presenting: document.getElementById("Lesson").classList.contains("presenting"),
+        scale: Number(document.getElementById("Lesson").dataset.scale),
+        fits: document.documentElement.scrollWidth <= document.documentElement.clientWidth &&
+          document.documentElement.scrollHeight <= document.documentElement.clientHeight,
+        smallest: Math.min(...["Title", "Before", "Test", "After", "Count"]
+          .map((id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize))),
+        modesShown: document.getElementById("Modes").getBoundingClientRect().height > 0,
+      }));
+      await page.keyboard.press("F11");
+      await page.waitForSelector("#Lesson.presenting");
+      await page.waitForFunction(() => document.getElementById("Lesson").dataset.fittedTo ===
+        `${document.documentElement.clientWidth}x${document.documentElement.clientHeight}`);
+      const shown = await view();
+      const [, , least, textPixels] = screens.find(([w, h]) => shown.room[0] >= w && shown.room[1] >= h);
+      assert.ok(shown.fits, "a scroll bar");
+      assert.ok(shown.scale >= least, `factor ${shown.scale}`);
+      assert.ok(shown.smallest >= textPixels, `words of ${shown.smallest} px`);
+      assert.equal(shown.modesShown, false);
+      // The transport's keys go on working there.
+      await page.keyboard.press("ArrowRight");
+      assert.equal(await page.$eval("#Lesson", (main) => main.dataset.tick), "13");
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("#Lesson:not(.presenting)");
+      assert.equal((await view()).modesShown, true);
+      // The button does what F11 does.
+      await page.click("#FullScreen");
+      await page.waitForSelector("#Lesson.presenting");
+      await page.click("#Leave");
+      await page.waitForSelector("#Lesson:not(.presenting)");
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+});
+
 test("360 x 740, a phone: one column, nothing made smaller, no sideways scroll", async () => {
   const page = await openLesson("?mode=4&tick=10", { width: 360, height: 740 });
   const room = await page.evaluate(() => {
