@@ -13,6 +13,7 @@
 #include "Arguments.h"
 #include "CanvasView.h"
 #include "ExitStatus.h"
+#include "Layout.h"
 #include "LessonWindow.h"
 #include "Modes.h"
 #include "Outputs.h"
@@ -23,10 +24,10 @@ namespace {
 
 using namespace tovalesk;
 
-// %1 the last option button, %2 the largest scale.
+// %1 the last option button, %2 the largest scale, %3 the built-in photographs' size.
 constexpr const char* HelpTemplate = R"(usage: tovalesk-lesson [--mode N | STEP...] [--tick K] [--scale S]
                        [--outlines on|off] [--base FILE --second FILE]
-                       [--grab FILE.png]
+                       [--grab FILE.png | --grab-canvas FILE.png]
 
 The lesson window: one traversal slowed, stepped and explained. Choose a mode
 in the window, or give one here; STEPs are as for tovalesk-trace (click:N,
@@ -41,9 +42,13 @@ options:
   --outlines on|off    outline the tick's rectangles (default on)
   --base FILE --second FILE
                        the class's own pictures, JPEG or PNG, of one size
-                       (at most 4096 x 4096), in place of the photographs
+                       (at most 8192 x 8192), in place of the photographs;
+                       turned upright, and a picture larger than them made
+                       smaller to fit their %3
   --grab FILE.png      draw the window in that state into FILE.png without
                        showing it, and end
+  --grab-canvas FILE.png
+                       the same with only the canvas, as the window shows it
   -h, --help           this text
 
 keys: Space plays and pauses, the arrows step a tick, Home and End jump.
@@ -52,7 +57,13 @@ exit status: 0 done; 2 bad arguments, pictures that cannot be used, or the
 picture could not be written (one line on standard error says why).
 )";
 
-std::string Help() { return QString::fromUtf8(HelpTemplate).arg(ModeCount - 1).arg(LargestLessonScale).toStdString(); }
+std::string Help() {
+    return QString::fromUtf8(HelpTemplate)
+        .arg(ModeCount - 1)
+        .arg(LargestLessonScale)
+        .arg(QString::fromStdString(DesignPictureText()))
+        .toStdString();
+}
 
 int Refuse(const std::string& why) {
     std::fprintf(stderr, "tovalesk-lesson: %s (try --help)\n", why.c_str());
@@ -135,7 +146,8 @@ int Run(int argc, char** argv) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!window.grab().save(&buffer, "PNG")) {
+        const QPixmap drawn = options.GrabCanvasOnly ? window.View()->grab() : window.grab();
+        if (!drawn.save(&buffer, "PNG")) {
             std::fprintf(stderr, "tovalesk-lesson: cannot encode a PNG\n");
             return ExitFailed;
         }

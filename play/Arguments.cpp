@@ -199,8 +199,8 @@ Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const bool isOption = argument == "--mode" || argument == "--tick" || argument == "--scale" ||
-                              argument == "--outlines" || argument == "--grab" || argument == "--base" ||
-                              argument == "--second";
+                              argument == "--outlines" || argument == "--grab" || argument == "--grab-canvas" ||
+                              argument == "--base" || argument == "--second";
         if (isOption && i + 1 == arguments.size()) return std::string(argument) + ": wants a value after it";
         if (argument == "--mode") {
             const Parsed<int> mode = ParseMode(arguments[++i]);
@@ -220,9 +220,11 @@ Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& 
             const std::string_view text = arguments[++i];
             if (text != "on" && text != "off") return "--outlines " + Quoted(text) + ": must be on or off";
             options.Outlines = text == "on";
-        } else if (argument == "--grab") {
-            if (arguments[i + 1].empty()) return std::string("--grab: the path is empty");
+        } else if (argument == "--grab" || argument == "--grab-canvas") {
+            if (arguments[i + 1].empty()) return std::string(argument) + ": the path is empty";
+            if (!options.Grab.empty()) return std::string("wants one of --grab and --grab-canvas, once");
             options.Grab = arguments[++i];
+            options.GrabCanvasOnly = argument == "--grab-canvas";
         } else if (argument == "--base" || argument == "--second") {
             if (arguments[i + 1].empty()) return std::string(argument) + ": the path is empty";
             (argument == "--base" ? options.Base : options.Second) = arguments[++i];

@@ -77,6 +77,7 @@ struct LessonOptions {
     std::optional<int> Scale;  // 1 to LargestLessonScale
     bool Outlines = true;
     std::string Grab;  // a PNG file to draw the window into, without showing it
+    bool GrabCanvasOnly = false;  // only the canvas, as the window shows it
     std::string Base;  // the class's own pictures, both or neither
     std::string Second;
 };

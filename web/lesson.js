@@ -376,6 +376,15 @@ function listen() {
 // choices in quick succession, the last one wins.
 async function takePictures(files) {
   const choice = ++pictureChoice;
+  try {
+    await takeChosenPictures(files, choice);
+  } finally {
+    // Which choice the page has finished with, for whoever waits on it.
+    if (choice === pictureChoice) main.dataset.picturesTaken = String(choice);
+  }
+}
+
+async function takeChosenPictures(files, choice) {
   const error = $("PictureError");
   const say = (text) => {
     error.textContent = text;

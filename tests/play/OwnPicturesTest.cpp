@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Layout.h"
+#include "LessonRun.h"
 #include "OwnPictures.h"
 
 namespace tovalesk {
@@ -182,6 +183,20 @@ TEST(PictureForLesson, LaysWhatIsTransparentOnWhite) {
     // The same when the picture is made smaller.
     const RgbaPicture large = PictureForLesson(Plain(548, 410, {0, 0, 0, 0}));
     EXPECT_EQ(PixelAt(large, 100, 100), (std::array<int, 4>{255, 255, 255, 255}));
+}
+
+TEST(PictureForLesson, APhonesPairRunsNoLongerThanTheBuiltInPhotographs) {
+    const PictureSize size = DesignPictureSize();
+    const RgbaPicture phone = PictureForLesson(Plain(4000, 3000, {90, 120, 150, 255}));
+    const auto pixels = [](int width, int height) {
+        return PixelImage{width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), 0)};
+    };
+    for (int mode = 0; mode < ModeCount; ++mode) {
+        const LessonRun own(RunOfMode(mode), pixels(phone.Width, phone.Height), pixels(phone.Width, phone.Height));
+        const LessonRun builtIn(RunOfMode(mode), pixels(size.Width, size.Height), pixels(size.Width, size.Height));
+        EXPECT_LE(own.LastTick(), builtIn.LastTick()) << "mode " << mode;
+        EXPECT_GE(own.LastTick(), builtIn.LastTick() - 1) << "mode " << mode;
+    }
 }
 
 // What keeps two pictures from a lesson, said once, with the pictures so far kept.

@@ -7,7 +7,7 @@
 // TOVALESK_TRACE (the native tools), TOVALESK_OFFLINE_LESSON (the offline
 // lesson file), TOVALESK_BROWSER (chromium or firefox).
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -99,6 +99,23 @@ async function nativeFrame(mode, tick) {
     const out = [];
     for (let i = 0; i < data.length; i += 4) out.push(data[i], data[i + 1], data[i + 2]);
     return out.map((v) => v.toString(16).padStart(2, "0")).join("");
+  }, png);
+}
+
+// Any PNG's pixels, RGB hex, decoded in the browser, and its size.
+async function pngPixels(file) {
+  const png = readFileSync(file).toString("base64");
+  return pngPage.evaluate(async (png) => {
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
+      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d", { alpha: false });
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const out = [];
+    for (let i = 0; i < data.length; i += 4) out.push(data[i], data[i + 1], data[i + 2]);
+    return { width: bitmap.width, height: bitmap.height, rgb: out.map((v) => v.toString(16).padStart(2, "0")).join("") };
   }, png);
 }
 
@@ -500,6 +517,50 @@ test("the lesson page and the program's page link to each other, served and as o
   const links = [offline, offline.replace(/tovalesk-lesson\.html$/, "tovalesk.html")].map((file) =>
     readFileSync(file, "utf8").match(/<nav id="Elsewhere"><a href="([^"]+)"/)[1]);
   assert.deepEqual(links, ["tovalesk.html", "tovalesk-lesson.html"]);
+});
+
+test("the class's own files: the same canvas in the window and on the page, or the same refusal", async () => {
+  const folder = join(scratch, "own");
+  const names = execFileSync("/usr/bin/python3", [new URL("../support/make_own_pictures.py", import.meta.url).pathname, folder],
+    { encoding: "utf8" }).trim().split("\n");
+  const page = await openLesson("?mode=9&scale=1&outlines=off");
+  const input = await page.$("#PictureFiles");
+  const differing = [];
+  for (const name of names) {
+    const file = join(folder, name);
+    // The window, drawn without a screen: its canvas at tick 3, or its one line.
+    const grab = join(scratch, `window-${name}.png`);
+    const window = spawnSync(env("TOVALESK_LESSON"), ["--base", file, "--second", file, "--mode", "9", "--tick", "3",
+      "--scale", "1", "--outlines", "off", "--grab-canvas", grab], { encoding: "utf8" });
+    const refusal = window.status === 0 ? null : window.stderr.trim().split("\n").at(-1).replace(/^tovalesk-lesson: /, "");
+    // The page, given the same file as both pictures.
+    const taken = await page.$eval("#Lesson", (main) => main.dataset.picturesTaken ?? "");
+    await page.evaluate(() => { document.getElementById("PictureError").hidden = true; });
+    await input.uploadFile(file, file);
+    await page.waitForFunction((before) => (document.getElementById("Lesson").dataset.picturesTaken ?? "") !== before, {}, taken);
+    const said = await page.$eval("#PictureError", (line) => (line.hidden ? null : line.textContent));
+    if (refusal !== null || said !== null) {
+      if (refusal !== said) differing.push(`${name}: the window says ${JSON.stringify(refusal)}, the page ${JSON.stringify(said)}`);
+      continue;
+    }
+    await page.focus("#LessonCanvas");
+    for (let step = 0; step < 3; step++) await page.keyboard.press("ArrowRight");
+    const shown = await canvasPixels(page);
+    const drawn = await pngPixels(grab);
+    // Chromium takes a 16-bit sample's high byte where Qt and Firefox round
+    // it to the nearest 8-bit value: one step apart at most.
+    const tolerance = name === "16-bit.png" && browserName === "chromium" ? 1 : 0;
+    let apart = 0;
+    for (let i = 0; i < Math.min(shown.rgb.length, drawn.rgb.length); i += 2) {
+      apart = Math.max(apart, Math.abs(parseInt(shown.rgb.substr(i, 2), 16) - parseInt(drawn.rgb.substr(i, 2), 16)));
+    }
+    if (shown.rgb.length !== drawn.rgb.length || shown.width !== drawn.width || apart > tolerance) {
+      differing.push(`${name}: the page's canvas (${shown.width} x ${shown.height}) is not the window's (${drawn.width} x ${drawn.height})`);
+    }
+  }
+  assert.deepEqual(differing, []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });
 
 describe("the offline lesson file", () => {
