@@ -14,7 +14,7 @@ run=(
 )
 web=(cmake ninja-build g++ emscripten)
 test=(
-  "${run[@]}" emscripten chromium firefox-esr
+  "${run[@]}" emscripten chromium firefox-esr webkit2gtk-driver
   python3 procps python3-pil python3-numpy
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev libxcb-shm0-dev
   xvfb xdotool x11-utils openbox strace weston qt6-wayland dbus at-spi2-core python3-pyatspi
