@@ -84,7 +84,8 @@ inline constexpr std::string_view OwnPictures = "Свои картини…";
 inline constexpr std::string_view OwnPicturesHint =
     "Изберете две картини с еднакъв размер, JPEG или PNG: първо основната, после втората. Може и да ги пуснете "
     "върху платното.";
-inline constexpr std::string_view PictureFilter = "Картини (*.jpg *.jpeg *.png)";
+// Pictures by their names first; any file too, since a picture is judged by its content.
+inline constexpr std::string_view PictureFilter = "Картини (*.jpg *.jpeg *.png);;Всички файлове (*)";
 inline constexpr std::string_view NotTwoPictures = "Изберете точно две картини: основната и втората.";
 // What keeps a file from a lesson: %1 is its name.
 inline constexpr std::string_view Missing = "Файлът %1 не съществува.";

@@ -61,12 +61,10 @@ QImage ArrivalMap(int mode) {
     const int legendTop = base.Height + ArrivalLegendGap;
     QImage map(base.Width, legendTop + ArrivalLegendHeight + 24, QImage::Format_RGB32);
     map.fill(Qt::white);
-    for (int y = 0; y < base.Height; ++y) {
-        for (int x = 0; x < base.Width; ++x) {
-            const int tick = arrival.At(x, y);
-            map.setPixel(x, y, tick > 0 ? colour(tick) : qRgb(255, 255, 255));
-        }
-    }
+    // The map itself is the lesson's layer, on white where nothing arrives.
+    const std::vector<std::uint8_t> layer = ArrivalLayer(mode, base.Width, base.Height);
+    QPainter(&map).drawImage(
+        0, 0, QImage(layer.data(), base.Width, base.Height, base.Width * 4, QImage::Format_RGBA8888));
     for (int x = 0; x < ArrivalLegendWidth; ++x) {
         const int tick = 1 + int(std::lround(double(x) / (ArrivalLegendWidth - 1) * (lastTick - 1)));
         for (int y = 0; y < ArrivalLegendHeight; ++y) map.setPixel(ArrivalLegendLeft + x, legendTop + y, colour(tick));
