@@ -70,9 +70,8 @@ void LessonWindow::BuildInterface() {
         modes_->addButton(button, mode);
         modeGrid_->addWidget(button, mode, 0);
     }
-    connect(modes_, &QButtonGroup::idClicked, this, [this](int mode) {
-        ModeChosen(mode, pointerChoice_ ? ChosenWith::Pointer : ChosenWith::Keyboard);
-    });
+    connect(modes_, &QButtonGroup::idClicked, this,
+            [this](int mode) { ModeChosen(mode, pointerChoice_ ? ChosenWith::Pointer : ChosenWith::Keyboard); });
     // A screen reader's toggle action checks a mode without a click: it
     // loads the mode as a click does. (The window's own checking is not one.)
     connect(modes_, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
@@ -259,9 +258,10 @@ void LessonWindow::BuildInterface() {
 
 bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::KeyPress && widget) {
+    auto* key = event->type() == QEvent::KeyPress ? dynamic_cast<QKeyEvent*>(event) : nullptr;
+    if (key && widget) {
         pointerChoice_ = false;
-        if (Key(widget, *static_cast<QKeyEvent*>(event))) return true;
+        if (Key(widget, *key)) return true;
     } else if (event->type() == QEvent::MouseButtonRelease && widget) {
         // The click that follows is the pointer's.
         pointerChoice_ = modes_->id(qobject_cast<QAbstractButton*>(widget)) >= 0;
@@ -269,8 +269,8 @@ bool LessonWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-LessonFocus LessonWindow::FocusKind(const QWidget* focus) const {
-    auto* button = qobject_cast<QAbstractButton*>(const_cast<QWidget*>(focus));
+LessonFocus LessonWindow::FocusKind(QWidget* focus) const {
+    auto* button = qobject_cast<QAbstractButton*>(focus);
     if (const int mode = modes_->id(button); mode >= 0) {
         return button->isChecked() && mode == player_.Mode() ? LessonFocus::ChosenMode : LessonFocus::OtherMode;
     }
@@ -426,8 +426,9 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     setFont(control);
     QFont read = control;
     read.setPixelSize(readPixels);
-    for (QWidget* widget : {static_cast<QWidget*>(tickLabel_), static_cast<QWidget*>(before_),
-                            static_cast<QWidget*>(test_), static_cast<QWidget*>(after_), static_cast<QWidget*>(mark_)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(tickLabel_), static_cast<QWidget*>(before_), static_cast<QWidget*>(test_),
+          static_cast<QWidget*>(after_), static_cast<QWidget*>(mark_)}) {
         widget->setFont(read);
     }
     QFont bold = read;
@@ -570,8 +571,9 @@ void LessonWindow::ShowArrival(int mode) {
     if (arrival_->isChecked() && mode != arrivalMode_) {
         const PixelImage& base = player_.Base();
         const std::vector<std::uint8_t> layer = ArrivalLayer(mode, base.Width, base.Height);
-        arrivalLayer_ = QImage(layer.data(), base.Width, base.Height, base.Width * 4, QImage::Format_RGBA8888)
-                            .convertToFormat(QImage::Format_ARGB32);
+        arrivalLayer_ =
+            QImage(layer.data(), base.Width, base.Height, qsizetype(base.Width) * 4, QImage::Format_RGBA8888)
+                .convertToFormat(QImage::Format_ARGB32);
         view_->SetArrival(arrivalLayer_);
         presentation_->View()->SetArrival(arrivalLayer_);
         arrivalMode_ = mode;
@@ -644,9 +646,10 @@ void LessonWindow::ShowNumbers(const LessonView& view) {
     show(after_, view.After);
     // The mark keeps its room when it has nothing to say; its colour changes
     // only when it starts or stops saying something.
-    const QString sheet = view.Mark.empty() ? QStringLiteral("QLabel { padding: 3px 6px; }")
-                                            : QStringLiteral("QLabel { background: %1; color: black; padding: 3px 6px; }")
-                                                  .arg(QColor(MarkColour.Red, MarkColour.Green, MarkColour.Blue).name());
+    const QString sheet = view.Mark.empty()
+                              ? QStringLiteral("QLabel { padding: 3px 6px; }")
+                              : QStringLiteral("QLabel { background: %1; color: black; padding: 3px 6px; }")
+                                    .arg(QColor(MarkColour.Red, MarkColour.Green, MarkColour.Blue).name());
     if (mark_->styleSheet() != sheet) mark_->setStyleSheet(sheet);
 }
 
@@ -657,7 +660,7 @@ std::optional<QString> LessonWindow::TakePictures(const QStringList& paths) {
     if (const auto problem = PicturesProblem(facts[0], facts[1])) return Text(*problem);
     const auto pixels = [](const RgbaPicture& decoded) {
         const RgbaPicture picture = PictureForLesson(decoded);
-        return ToPixels(QImage(picture.Bytes.data(), picture.Width, picture.Height, picture.Width * 4,
+        return ToPixels(QImage(picture.Bytes.data(), picture.Width, picture.Height, qsizetype(picture.Width) * 4,
                                QImage::Format_RGBA8888));
     };
     player_.SetPictures(pixels(pictures[0]), pixels(pictures[1]));

@@ -96,7 +96,7 @@ private:
     void ModeChosen(int mode, ChosenWith with);
     // What a key does where the focus is; whether it was used.
     bool Key(QWidget* focus, const QKeyEvent& key);
-    LessonFocus FocusKind(const QWidget* focus) const;
+    LessonFocus FocusKind(QWidget* focus) const;
     void AskForPictures();
     void ShowProblem(const std::optional<QString>& problem);
     void Show();
@@ -113,9 +113,9 @@ private:
     QImage arrivalLayer_;  // the arrival map of arrivalMode_, as the canvas lays it over itself
     StepTimer timer_{StepIntervalMs};
     bool pointerChoice_ = false;  // the mode being chosen was clicked with the pointer
-    int arrivalMode_ = -1;       // the mode whose arrival map the canvas holds
-    int arrivalShownFor_ = 0;    // the mode whose arrival map belongs to the position
-    bool checkingMode_ = false;  // the window checks a mode's button itself
+    int arrivalMode_ = -1;        // the mode whose arrival map the canvas holds
+    int arrivalShownFor_ = 0;     // the mode whose arrival map belongs to the position
+    bool checkingMode_ = false;   // the window checks a mode's button itself
     int scale_ = 1;
     bool tableBelow_ = false;
     int roomHeight_ = 0;  // the room the words are sized for; 0 until known

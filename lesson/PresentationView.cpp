@@ -127,8 +127,8 @@ void PresentationView::Arrange(int scale, bool wordsBelow, const QSize& screen, 
     scale_ = scale;
     wordsBelow_ = wordsBelow;
     const double ratio = std::max(1.0, devicePixelRatioF());
-    const int pixels = std::max(1, int(std::lround(PresentationTextPixels(int(std::lround(screen.height() * ratio))) /
-                                                   ratio)));
+    const int pixels =
+        std::max(1, int(std::lround(PresentationTextPixels(int(std::lround(screen.height() * ratio))) / ratio)));
     QFont font = DesignFont();
     font.setPixelSize(pixels);
     setFont(font);

@@ -76,9 +76,9 @@ struct LessonOptions {
     std::optional<long> Tick;  // checked against the run's length once it is played
     std::optional<int> Scale;  // 1 to LargestLessonScale
     bool Outlines = true;
-    std::string Grab;  // a PNG file to draw the window into, without showing it
+    std::string Grab;             // a PNG file to draw the window into, without showing it
     bool GrabCanvasOnly = false;  // only the canvas, as the window shows it
-    std::string Base;  // the class's own pictures, both or neither
+    std::string Base;             // the class's own pictures, both or neither
     std::string Second;
 };
 // tovalesk-lesson's arguments, the program's name left out.

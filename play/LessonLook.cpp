@@ -12,8 +12,8 @@ namespace {
 int Grown(int roomHeight, int low, int high, int least) {
     constexpr int LowRoom = 720;
     constexpr int HighRoom = 1032;
-    const int grown = low + ((roomHeight - LowRoom) * (high - low) * 2 + (HighRoom - LowRoom)) /
-                                (2 * (HighRoom - LowRoom));
+    const int grown =
+        low + ((roomHeight - LowRoom) * (high - low) * 2 + (HighRoom - LowRoom)) / (2 * (HighRoom - LowRoom));
     return std::max(least, grown);
 }
 

@@ -21,12 +21,12 @@ enum class LessonKey : std::uint8_t { Space, Return, Right, Left, Home, End, Ful
 
 // What has the focus when a key comes, as far as the lesson cares.
 enum class LessonFocus : std::uint8_t {
-    Surface,      // the canvas, the numbers, the window itself: nothing that uses keys
-    ChosenMode,   // the option button of the mode the lesson runs
-    OtherMode,    // an option button of another mode
-    CheckBox,     // a layer's check box
-    Button,       // a transport button or the own-pictures button
-    OwnControl,   // the slider, the speed list, the table: they use the keys themselves
+    Surface,     // the canvas, the numbers, the window itself: nothing that uses keys
+    ChosenMode,  // the option button of the mode the lesson runs
+    OtherMode,   // an option button of another mode
+    CheckBox,    // a layer's check box
+    Button,      // a transport button or the own-pictures button
+    OwnControl,  // the slider, the speed list, the table: they use the keys themselves
 };
 
 // What a key does. The first five are the transport; the rest are carried
@@ -38,8 +38,8 @@ enum class LessonCommand : std::uint8_t {
     StepBack,
     First,
     Last,
-    ChooseFocusedMode,  // load the focused mode from its start, and play
-    PressFocused,       // press the focused button, toggle the focused check box
+    ChooseFocusedMode,   // load the focused mode from its start, and play
+    PressFocused,        // press the focused button, toggle the focused check box
     TogglePresentation,  // the presentation view for the back row, or back from it
     LeavePresentation,
 };

@@ -176,7 +176,8 @@ RgbaPicture PictureForLesson(const RgbaPicture& decoded) {
     const std::uint64_t area = std::uint64_t(width) * std::uint64_t(height);
     out.Bytes.resize(std::size_t(out.Width) * std::size_t(out.Height) * 4);
     for (std::size_t pixel = 0; pixel < std::size_t(out.Width) * std::size_t(out.Height); ++pixel) {
-        for (std::size_t c = 0; c < 3; ++c) out.Bytes[pixel * 4 + c] = std::uint8_t((sums[pixel * 3 + c] + area / 2) / area);
+        for (std::size_t c = 0; c < 3; ++c)
+            out.Bytes[pixel * 4 + c] = std::uint8_t((sums[pixel * 3 + c] + area / 2) / area);
         out.Bytes[pixel * 4 + 3] = 255;
     }
     return out;

@@ -53,8 +53,7 @@ struct PictureFacts {
 // `head` is the file's first bytes (at most PictureHeadBytes), `tail` its
 // last (at most PictureTailBytes; the same bytes again for a small file).
 // State Decoded here means: to be decoded.
-PictureFacts JudgePictureFile(std::string name, std::span<const std::uint8_t> head,
-                              std::span<const std::uint8_t> tail);
+PictureFacts JudgePictureFile(std::string name, std::span<const std::uint8_t> head, std::span<const std::uint8_t> tail);
 
 // A decoded picture: RGBA bytes, row after row, not premultiplied.
 struct RgbaPicture {

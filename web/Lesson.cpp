@@ -15,10 +15,10 @@
 #include "Arrival.h"
 #include "Json.h"
 #include "Layout.h"
-#include "LessonRun.h"
-#include "LessonTexts.h"
 #include "LessonLook.h"
 #include "LessonPlayer.h"
+#include "LessonRun.h"
+#include "LessonTexts.h"
 #include "LessonView.h"
 #include "OwnPictures.h"
 #include "Playback.h"
@@ -76,8 +76,8 @@ static_assert(std::size(KeyNames) == std::size_t(LessonKey::Other));
 constexpr std::string_view FocusNames[] = {"Surface", "ChosenMode", "OtherMode", "CheckBox", "Button", "OwnControl"};
 static_assert(std::size(FocusNames) == std::size_t(LessonFocus::OwnControl) + 1);
 constexpr std::string_view CommandNames[] = {
-    "None", "TogglePlay", "StepForward", "StepBack", "First", "Last", "ChooseFocusedMode", "PressFocused",
-    "TogglePresentation", "LeavePresentation"};
+    "None", "TogglePlay",        "StepForward",  "StepBack",           "First",
+    "Last", "ChooseFocusedMode", "PressFocused", "TogglePresentation", "LeavePresentation"};
 static_assert(std::size(CommandNames) == std::size_t(LessonCommand::LeavePresentation) + 1);
 
 }  // namespace
@@ -100,8 +100,7 @@ EMSCRIPTEN_KEEPALIVE void LessonLoad(int mode) {
 // plays from tick 0. Where the focus goes: 0 the canvas, 1 the mode.
 EMSCRIPTEN_KEEPALIVE int LessonChoose(int mode, int pointer) {
     if (mode < 0 || mode >= ModeCount) return 1;
-    return player->ChooseMode(mode, pointer != 0 ? ChosenWith::Pointer : ChosenWith::Keyboard) ==
-                   LessonFocus::Surface
+    return player->ChooseMode(mode, pointer != 0 ? ChosenWith::Pointer : ChosenWith::Keyboard) == LessonFocus::Surface
                ? 0
                : 1;
 }
@@ -227,10 +226,10 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     for (int mode = 0; mode < ModeCount; ++mode) modes.push_back(OptionCaption(mode));
     text = "{\"title\":" + JsonQuoted(lesson::WindowTitle) + ",\"modeGroup\":" + JsonQuoted(lesson::ModeGroup) +
            ",\"modes\":" + List(modes, JsonQuoted) + ",\"play\":" + JsonQuoted(lesson::Play) +
-           ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"first\":" + JsonQuoted(lesson::FirstTick) + ",\"previous\":" + JsonQuoted(lesson::PreviousTick) +
-           ",\"next\":" + JsonQuoted(lesson::NextTick) + ",\"last\":" + JsonQuoted(lesson::LastTick) +
-           ",\"slider\":" + JsonQuoted(lesson::TickSlider) + ",\"speed\":" + JsonQuoted(lesson::Speed) +
-           ",\"speeds\":" + List(lesson::SpeedNames, JsonQuoted) +
+           ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"first\":" + JsonQuoted(lesson::FirstTick) +
+           ",\"previous\":" + JsonQuoted(lesson::PreviousTick) + ",\"next\":" + JsonQuoted(lesson::NextTick) +
+           ",\"last\":" + JsonQuoted(lesson::LastTick) + ",\"slider\":" + JsonQuoted(lesson::TickSlider) +
+           ",\"speed\":" + JsonQuoted(lesson::Speed) + ",\"speeds\":" + List(lesson::SpeedNames, JsonQuoted) +
            ",\"speedFactors\":" + List(lesson::SpeedFactors, [](int factor) { return std::to_string(factor); }) +
            ",\"defaultSpeed\":" + std::to_string(lesson::DefaultSpeed) +
            ",\"interval\":" + std::to_string(StepIntervalMs) + ",\"outlines\":" + JsonQuoted(lesson::Outlines) +

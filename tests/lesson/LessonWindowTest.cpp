@@ -671,8 +671,8 @@ void LessonWindowTest::thePresentationViewFillsTheScreenForTheBackRow() {
     const QSize wanted = view.sizeHint();
     QVERIFY2(wanted.width() <= screen.width() && wanted.height() <= screen.height(),
              qPrintable(QStringLiteral("%1 x %2").arg(wanted.width()).arg(wanted.height())));
-    for (const char* name : {"PresentationTitle", "PresentationBefore", "PresentationTest", "PresentationAfter",
-                             "PresentationCount"}) {
+    for (const char* name :
+         {"PresentationTitle", "PresentationBefore", "PresentationTest", "PresentationAfter", "PresentationCount"}) {
         const auto* label = view.findChild<QLabel*>(QString::fromLatin1(name));
         QVERIFY2(QFontInfo(label->font()).pixelSize() >= textPixels, name);
     }

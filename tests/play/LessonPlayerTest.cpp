@@ -83,16 +83,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         InputRow{"PlayFromTheStart", Start, [](LessonPlayer& p) { p.TogglePlay(); }, {3, {0, false}, true}},
         InputRow{"PauseKeepsThePosition", Tick5Playing, [](LessonPlayer& p) { p.TogglePlay(); }, Tick5},
-        InputRow{"PlayFromTheEndStartsAgain", Restored, [](LessonPlayer& p) { p.TogglePlay(); },
-                 {3, {0, false}, true}},
+        InputRow{"PlayFromTheEndStartsAgain", Restored, [](LessonPlayer& p) { p.TogglePlay(); }, {3, {0, false}, true}},
         InputRow{"NothingToPlayWithoutAMode", Idle, [](LessonPlayer& p) { p.TogglePlay(); }, Idle},
         InputRow{"ATickStepsOn", Tick5Playing, [](LessonPlayer& p) { p.Tick(); }, {3, {6, false}, true}},
         InputRow{"ATickWhilePausedDoesNothing", Tick5, [](LessonPlayer& p) { p.Tick(); }, Tick5},
-        InputRow{"ATickAfterTheFinishingTickRestores", {3, {Mode3Ticks, false}, true},
-                 [](LessonPlayer& p) { p.Tick(); }, RestoredPlaying},
+        InputRow{"ATickAfterTheFinishingTickRestores",
+                 {3, {Mode3Ticks, false}, true},
+                 [](LessonPlayer& p) { p.Tick(); },
+                 RestoredPlaying},
         InputRow{"ATickAtTheEndPauses", RestoredPlaying, [](LessonPlayer& p) { p.Tick(); }, Restored},
         InputRow{"StepForward", Tick5, [](LessonPlayer& p) { p.StepForward(); }, {3, {6, false}, false}},
-        InputRow{"StepForwardWhilePlayingKeepsPlaying", Tick5Playing, [](LessonPlayer& p) { p.StepForward(); },
+        InputRow{"StepForwardWhilePlayingKeepsPlaying",
+                 Tick5Playing,
+                 [](LessonPlayer& p) { p.StepForward(); },
                  {3, {6, false}, true}},
         InputRow{"StepForwardAtTheEndStays", Restored, [](LessonPlayer& p) { p.StepForward(); }, Restored},
         InputRow{"StepBackFromTheRestoredPicture", Restored, [](LessonPlayer& p) { p.StepBack(); }, Finishing},
@@ -101,22 +104,33 @@ INSTANTIATE_TEST_SUITE_P(
         InputRow{"LastIsTheRestoredPicture", Tick5, [](LessonPlayer& p) { p.GoToLast(); }, Restored},
         InputRow{"ASliderTickPastTheRunIsItsLast", Tick5, [](LessonPlayer& p) { p.GoToTick(900); }, Finishing},
         InputRow{"ANegativeTickIsTheStart", Tick5, [](LessonPlayer& p) { p.GoToTick(-3); }, Start},
-        InputRow{"RestoredOnlyWhereATraversalEnded", Tick5, [](LessonPlayer& p) { p.GoTo({7, true}); },
-                 {3, {7, false}, false}},
-        InputRow{"ChoosingAModeStartsItFromTickZeroAndPlays", Tick5Playing,
-                 [](LessonPlayer& p) { p.ChooseMode(9, ChosenWith::Pointer); }, {9, {0, false}, true}},
-        InputRow{"ChoosingTheSameModeAgainRestartsIt", Restored,
-                 [](LessonPlayer& p) { p.ChooseMode(3, ChosenWith::Keyboard); }, {3, {0, false}, true}},
-        InputRow{"ANewScheduleStartsPaused", Tick5Playing, [](LessonPlayer& p) { p.SetSchedule(RunOfMode(6)); },
-                 {6, {0, false}, false}},
-        InputRow{"NewPicturesKeepTheModeFromTheStart", Tick5Playing,
+        InputRow{"RestoredOnlyWhereATraversalEnded",
+                 Tick5,
                  [](LessonPlayer& p) {
-                     const PixelImage small{37, 23, std::vector<std::uint32_t>(37 * 23, 0xFF000000U)};
+                     p.GoTo({7, true});
+                 },
+                 {3, {7, false}, false}},
+        InputRow{"ChoosingAModeStartsItFromTickZeroAndPlays",
+                 Tick5Playing,
+                 [](LessonPlayer& p) { p.ChooseMode(9, ChosenWith::Pointer); },
+                 {9, {0, false}, true}},
+        InputRow{"ChoosingTheSameModeAgainRestartsIt",
+                 Restored,
+                 [](LessonPlayer& p) { p.ChooseMode(3, ChosenWith::Keyboard); },
+                 {3, {0, false}, true}},
+        InputRow{"ANewScheduleStartsPaused",
+                 Tick5Playing,
+                 [](LessonPlayer& p) { p.SetSchedule(RunOfMode(6)); },
+                 {6, {0, false}, false}},
+        InputRow{"NewPicturesKeepTheModeFromTheStart",
+                 Tick5Playing,
+                 [](LessonPlayer& p) {
+                     const PixelImage small{37, 23, std::vector<std::uint32_t>(std::size_t(37) * 23, 0xFF000000U)};
                      p.SetPictures(small, small);
                  },
                  {3, {0, false}, false}},
-        InputRow{"ATransportCommand", Tick5, [](LessonPlayer& p) { p.Do(LessonCommand::StepBack); },
-                 {3, {4, false}, false}},
+        InputRow{
+            "ATransportCommand", Tick5, [](LessonPlayer& p) { p.Do(LessonCommand::StepBack); }, {3, {4, false}, false}},
         InputRow{"AFaceCommandIsLeftToTheFace", Tick5, [](LessonPlayer& p) { p.Do(LessonCommand::PressFocused); },
                  Tick5}),
     [](const auto& row) { return std::string(row.param.Name); });
@@ -180,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"SpaceOnTheChosenModePauses", LessonKey::Space, LessonFocus::ChosenMode, false,
                LessonCommand::TogglePlay},
         KeyRow{"SpaceOnAnotherModeChoosesIt", LessonKey::Space, LessonFocus::OtherMode, false, LessonCommand::None},
-        KeyRow{"RightOnAModeMovesAmongTheModes", LessonKey::Right, LessonFocus::ChosenMode, false,
-               LessonCommand::None},
+        KeyRow{"RightOnAModeMovesAmongTheModes", LessonKey::Right, LessonFocus::ChosenMode, false, LessonCommand::None},
         KeyRow{"ReturnOnTheChosenModeStartsItAgain", LessonKey::Return, LessonFocus::ChosenMode, false,
                LessonCommand::ChooseFocusedMode},
         KeyRow{"ReturnOnAnotherModeChoosesIt", LessonKey::Return, LessonFocus::OtherMode, false,
@@ -216,8 +229,8 @@ TEST(LessonPlayer, F11PresentsWhereverTheFocusIsAndEscLeavesOnlyThePresentation)
 }
 
 TEST(LessonFits, AreTriedFromTheLargestFactorTheTableBesideFirst) {
-    EXPECT_EQ(FitsToTry(3), (std::vector<LessonFit>{{3, false}, {3, true}, {2, false}, {2, true}, {1, false},
-                                                    {1, true}}));
+    EXPECT_EQ(FitsToTry(3),
+              (std::vector<LessonFit>{{3, false}, {3, true}, {2, false}, {2, true}, {1, false}, {1, true}}));
     EXPECT_EQ(FitsToTry(0), (std::vector<LessonFit>{{1, false}, {1, true}}));
     EXPECT_EQ(PresentationFitsToTry().front(), (LessonFit{LargestPresentationScale, false}));
 }

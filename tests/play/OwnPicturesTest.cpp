@@ -15,44 +15,44 @@
 namespace tovalesk {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using FileBytes = std::vector<std::uint8_t>;
 
-Bytes Join(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+FileBytes Join(std::initializer_list<FileBytes> parts) {
+    FileBytes out;
+    for (const FileBytes& part : parts) out.insert(out.end(), part.begin(), part.end());
     return out;
 }
 
-Bytes BigEndian(std::uint32_t value, int count) {
-    Bytes out;
+FileBytes BigEndian(std::uint32_t value, int count) {
+    FileBytes out;
     for (int i = count - 1; i >= 0; --i) out.push_back(std::uint8_t(value >> (8 * i)));
     return out;
 }
 
 // The start of a JPEG of width x height: an APP1 segment of `exifBytes`
 // (where a camera's EXIF data and its thumbnail go), fill bytes, then the frame.
-Bytes JpegHead(int width, int height, std::uint8_t frame = 0xc0, std::size_t exifBytes = 30) {
+FileBytes JpegHead(int width, int height, std::uint8_t frame = 0xc0, std::size_t exifBytes = 30) {
     return Join({{0xff, 0xd8, 0xff, 0xe1},
                  BigEndian(std::uint32_t(exifBytes + 2), 2),
-                 Bytes(exifBytes, 0x45),
+                 FileBytes(exifBytes, 0x45),
                  {0xff, 0xff, frame, 0x00, 0x11, 0x08},
                  BigEndian(std::uint32_t(height), 2),
                  BigEndian(std::uint32_t(width), 2),
-                 Bytes(12, 0x01)});
+                 FileBytes(12, 0x01)});
 }
-const Bytes JpegEnd{0x12, 0x34, 0xff, 0xd9};
+const FileBytes JpegEnd{0x12, 0x34, 0xff, 0xd9};
 
-Bytes PngHead(std::uint32_t width, std::uint32_t height) {
+FileBytes PngHead(std::uint32_t width, std::uint32_t height) {
     return Join({{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'},
                  BigEndian(width, 4),
                  BigEndian(height, 4),
                  {8, 6, 0, 0, 0}});
 }
-const Bytes PngEnd{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+const FileBytes PngEnd{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
 
 struct FileRow {
     const char* Name;
-    Bytes File;
+    FileBytes File;
     PictureState State;
     int Width;
     int Height;
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FileRow{"APhonesJpeg", Join({JpegHead(4000, 3000), JpegEnd}), PictureState::Decoded, 4000, 3000},
         FileRow{"AProgressiveJpeg", Join({JpegHead(640, 480, 0xc2), JpegEnd}), PictureState::Decoded, 640, 480},
-        FileRow{"AJpegWithALargeExifBlock", Join({JpegHead(37, 23, 0xc0, 60000), JpegEnd}), PictureState::Decoded,
-                37, 23},
+        FileRow{"AJpegWithALargeExifBlock", Join({JpegHead(37, 23, 0xc0, 60000), JpegEnd}), PictureState::Decoded, 37,
+                23},
         FileRow{"APng", Join({PngHead(300, 200), PngEnd}), PictureState::Decoded, 300, 200},
         FileRow{"TheLargestSides", Join({PngHead(8192, 8192), PngEnd}), PictureState::Decoded, 8192, 8192},
         FileRow{"APngTooLarge", Join({PngHead(20000, 20000), PngEnd}), PictureState::TooLarge, 20000, 20000},
@@ -82,25 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
         // A huge size is refused even when the rest of the file is missing.
         FileRow{"TooLargeAndCut", PngHead(0xffffffffU, 2), PictureState::TooLarge, 2147483647, 2},
         FileRow{"AJpegCutShort", JpegHead(640, 480), PictureState::CutShort, 640, 480},
-        FileRow{"APngCutShort", Join({PngHead(16, 16), Bytes(40, 7)}), PictureState::CutShort, 16, 16},
+        FileRow{"APngCutShort", Join({PngHead(16, 16), FileBytes(40, 7)}), PictureState::CutShort, 16, 16},
         FileRow{"AJpegWithNoFrameBeforeItsData", Join({{0xff, 0xd8, 0xff, 0xda, 0, 2}, JpegEnd}),
                 PictureState::NotAPicture, 0, 0},
         FileRow{"ATableIsNoFrame", Join({JpegHead(64, 64, 0xc4), JpegEnd}), PictureState::NotAPicture, 0, 0},
-        FileRow{"ASegmentRunningPastTheStart", Bytes{0xff, 0xd8, 0xff, 0xe1, 0xff, 0xff, 1, 2},
+        FileRow{"ASegmentRunningPastTheStart", FileBytes{0xff, 0xd8, 0xff, 0xe1, 0xff, 0xff, 1, 2},
                 PictureState::NotAPicture, 0, 0},
         FileRow{"ANoughtWidePng", Join({PngHead(0, 5), PngEnd}), PictureState::NotAPicture, 0, 0},
-        FileRow{"AText", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}, PictureState::NotAPicture, 0, 0},
-        FileRow{"AnEmptyFile", Bytes{}, PictureState::NotAPicture, 0, 0},
-        FileRow{"AGif", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, PictureState::NotAPicture, 0, 0}),
+        FileRow{"AText", FileBytes{'h', 'e', 'l', 'l', 'o', '\n'}, PictureState::NotAPicture, 0, 0},
+        FileRow{"AnEmptyFile", FileBytes{}, PictureState::NotAPicture, 0, 0},
+        FileRow{"AGif", FileBytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, PictureState::NotAPicture, 0, 0}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(PictureFiles, AreWholeWhenTheirLastBytesSaySo) {
     // A large file: its start and its end are read apart.
-    const Bytes head = JpegHead(4000, 3000);
-    EXPECT_EQ(JudgePictureFile("a.jpg", head, Join({Bytes(5000, 0x10), JpegEnd})).State, PictureState::Decoded);
-    EXPECT_EQ(JudgePictureFile("a.jpg", head, Bytes(5000, 0x10)).State, PictureState::CutShort);
+    const FileBytes head = JpegHead(4000, 3000);
+    EXPECT_EQ(JudgePictureFile("a.jpg", head, Join({FileBytes(5000, 0x10), JpegEnd})).State, PictureState::Decoded);
+    EXPECT_EQ(JudgePictureFile("a.jpg", head, FileBytes(5000, 0x10)).State, PictureState::CutShort);
     // Only the last bytes count: an end further back is not the file's.
-    EXPECT_EQ(JudgePictureFile("a.jpg", head, Join({JpegEnd, Bytes(PictureTailBytes, 0x10)})).State,
+    EXPECT_EQ(JudgePictureFile("a.jpg", head, Join({JpegEnd, FileBytes(PictureTailBytes, 0x10)})).State,
               PictureState::CutShort);
 }
 
@@ -112,7 +112,9 @@ RgbaPicture Plain(int width, int height, std::array<std::uint8_t, 4> rgba) {
 
 std::array<int, 4> PixelAt(const RgbaPicture& picture, int x, int y) {
     const std::size_t at = (std::size_t(y) * std::size_t(picture.Width) + std::size_t(x)) * 4;
-    return {picture.Bytes[at], picture.Bytes[at + 1], picture.Bytes[at + 2], picture.Bytes[at + 3]};
+    std::array<int, 4> pixel{};
+    for (std::size_t c = 0; c < pixel.size(); ++c) pixel[c] = picture.Bytes[at + c];
+    return pixel;
 }
 
 struct SizeRow {
@@ -134,17 +136,14 @@ TEST_P(LessonSizes, FitWithinTheBuiltInPhotographsKeepingTheirProportions) {
     EXPECT_EQ(PixelAt(ready, ready.Width - 1, ready.Height - 1), (std::array<int, 4>{200, 100, 50, 255}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lesson, LessonSizes,
-                         testing::Values(SizeRow{"APhonesPhoto", 4000, 3000, 273, 205},
-                                         SizeRow{"ACamerasPhoto", 8000, 6000, 273, 205},
-                                         SizeRow{"Upright", 3000, 4000, 154, 205},
-                                         SizeRow{"Wide", 640, 100, 274, 43},
-                                         SizeRow{"ALine", 8000, 1, 274, 1},
-                                         SizeRow{"TheBuiltInSize", 274, 205, 274, 205},
-                                         SizeRow{"SmallKeepsItsSize", 37, 23, 37, 23},
-                                         SizeRow{"TheSmallest", 16, 16, 16, 16},
-                                         SizeRow{"OnePixelTooWide", 275, 205, 274, 204}),
-                         [](const auto& row) { return std::string(row.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, LessonSizes,
+    testing::Values(SizeRow{"APhonesPhoto", 4000, 3000, 273, 205}, SizeRow{"ACamerasPhoto", 8000, 6000, 273, 205},
+                    SizeRow{"Upright", 3000, 4000, 154, 205}, SizeRow{"Wide", 640, 100, 274, 43},
+                    SizeRow{"ALine", 8000, 1, 274, 1}, SizeRow{"TheBuiltInSize", 274, 205, 274, 205},
+                    SizeRow{"SmallKeepsItsSize", 37, 23, 37, 23}, SizeRow{"TheSmallest", 16, 16, 16, 16},
+                    SizeRow{"OnePixelTooWide", 275, 205, 274, 204}),
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(PictureForLesson, AveragesExactlyTheAreaEachNewPixelCovers) {
     // 548 x 2 into 274 x 1: each new pixel covers a black and a white column
@@ -231,13 +230,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "Картините са с различен размер: основната е 37 × 23, втората 38 × 23 пиксела. Нужни са две с "
                 "еднакъв размер."},
         PairRow{"Missing", {"a.png", PictureState::Missing, 0, 0}, Good, "Файлът a.png не съществува."},
-        PairRow{"AFolder", {"снимки", PictureState::NotAFile, 0, 0}, Good,
+        PairRow{"AFolder",
+                {"снимки", PictureState::NotAFile, 0, 0},
+                Good,
                 "снимки не е файл, а папка или друго устройство."},
         PairRow{"Unreadable", Good, {"c.png", PictureState::Unreadable, 0, 0}, "Файлът c.png не може да се прочете."},
         PairRow{"NotAPicture", Good, {"b.txt", PictureState::NotAPicture, 0, 0}, "b.txt не е картина (JPEG или PNG)."},
-        PairRow{"CutShort", Good, {"d.jpg", PictureState::CutShort, 640, 480},
+        PairRow{"CutShort",
+                Good,
+                {"d.jpg", PictureState::CutShort, 640, 480},
                 "Картината d.jpg не е цяла: краят на файла липсва."},
-        PairRow{"TooLarge", {"a.png", PictureState::TooLarge, 20000, 20000}, Good,
+        PairRow{"TooLarge",
+                {"a.png", PictureState::TooLarge, 20000, 20000},
+                Good,
                 "a.png е 20000 × 20000 пиксела: най-много 8192 × 8192."},
         PairRow{"NoughtWide", {"a.png", PictureState::Decoded, 0, 23}, Good, "a.png не е картина (JPEG или PNG)."},
         // The base picture's problem is said first; a name with a placeholder in it stays as it is.

@@ -64,7 +64,7 @@ QImage ArrivalMap(int mode) {
     // The map itself is the lesson's layer, on white where nothing arrives.
     const std::vector<std::uint8_t> layer = ArrivalLayer(mode, base.Width, base.Height);
     QPainter(&map).drawImage(
-        0, 0, QImage(layer.data(), base.Width, base.Height, base.Width * 4, QImage::Format_RGBA8888));
+        0, 0, QImage(layer.data(), base.Width, base.Height, qsizetype(base.Width) * 4, QImage::Format_RGBA8888));
     for (int x = 0; x < ArrivalLegendWidth; ++x) {
         const int tick = 1 + int(std::lround(double(x) / (ArrivalLegendWidth - 1) * (lastTick - 1)));
         for (int y = 0; y < ArrivalLegendHeight; ++y) map.setPixel(ArrivalLegendLeft + x, legendTop + y, colour(tick));
