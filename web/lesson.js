@@ -460,8 +460,11 @@ function fit() {
     canvas.height = height * factor;
     canvas.style.width = `${width * factor}px`;
     canvas.style.height = `${height * factor}px`;
-    // A phone's one column is read scrolling down: only its width must fit.
-    return room.scrollWidth <= room.clientWidth && (narrow || room.scrollHeight <= room.clientHeight);
+    // A phone's one column is read scrolling down: only its width must fit,
+    // and its table may scroll in its own box; elsewhere the table is whole.
+    const table = $("RectsBox");
+    return room.scrollWidth <= room.clientWidth && (narrow || (room.scrollHeight <= room.clientHeight &&
+      table.scrollWidth <= table.clientWidth));
   };
   let chosen = null;
   if (presenting) {

@@ -214,7 +214,8 @@ describe("every projector", () => {
         const room = document.documentElement;
         const box = (id) => JSON.stringify(document.getElementById(id).getBoundingClientRect());
         return {
-          fits: room.scrollWidth <= room.clientWidth && room.scrollHeight <= room.clientHeight,
+          fits: room.scrollWidth <= room.clientWidth && room.scrollHeight <= room.clientHeight &&
+            document.getElementById("RectsBox").scrollWidth <= document.getElementById("RectsBox").clientWidth,
           scale: Number(document.getElementById("Lesson").dataset.scale),
           boxes: ["LessonCanvas", "Transport", "Numbers", "Side", "Rects", "Mark", "Test", "After"].map(box),
           read: Math.min(...["Count", "Title", "Before", "Test", "After"]
