@@ -18,6 +18,11 @@ QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name,
     return button;
 }
 
+void ShowText(QLabel* label, const std::string& text) {
+    const QString shown = Text(text);
+    if (label->text() != shown) label->setText(shown);
+}
+
 void FixLines(QLabel* label, int width, int lines) {
     QLabel probe;
     probe.setFont(label->font());

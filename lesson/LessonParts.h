@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStyle>
+#include <string>
 #include <string_view>
 
 class QLabel;
@@ -15,6 +16,10 @@ QString Text(std::string_view text);
 // A transport button: its icon, and its name and keys for the tooltip and a
 // screen reader.
 QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name, QWidget* parent);
+
+// A label's new text, set only where it changed: a label tells a screen
+// reader of its new text as a change of its name, each line once.
+void ShowText(QLabel* label, const std::string& text);
 
 // A label of the words made `width` wide and as high as `lines` lines of
 // its own font and style: nothing grows while a run plays. How high that is,

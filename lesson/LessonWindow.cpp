@@ -633,17 +633,11 @@ void LessonWindow::Show() {
 }
 
 void LessonWindow::ShowNumbers(const LessonView& view) {
-    // Each line that changed is announced once: a label tells a screen
-    // reader of its new text as a change of its name.
-    const auto show = [](QLabel* label, const std::string& text) {
-        const QString shown = Text(text);
-        if (label->text() != shown) label->setText(shown);
-    };
-    show(mark_, view.Mark);
-    show(title_, view.Title);
-    show(before_, view.Before);
-    show(test_, view.Test);
-    show(after_, view.After);
+    ShowText(mark_, view.Mark);
+    ShowText(title_, view.Title);
+    ShowText(before_, view.Before);
+    ShowText(test_, view.Test);
+    ShowText(after_, view.After);
     // The mark keeps its room when it has nothing to say; its colour changes
     // only when it starts or stops saying something.
     const QString sheet = view.Mark.empty()

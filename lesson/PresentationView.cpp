@@ -102,15 +102,11 @@ PresentationView::PresentationView(QWidget* parent) : QWidget(parent, Qt::Window
 }
 
 void PresentationView::ShowWords(const LessonView& view) {
-    const auto show = [](QLabel* label, const std::string& text) {
-        const QString shown = Text(text);
-        if (label->text() != shown) label->setText(shown);
-    };
-    show(count_, view.Count);
-    show(title_, view.Title);
-    show(before_, view.Before);
-    show(test_, view.Test);
-    show(after_, view.After);
+    ShowText(count_, view.Count);
+    ShowText(title_, view.Title);
+    ShowText(before_, view.Before);
+    ShowText(test_, view.Test);
+    ShowText(after_, view.After);
 }
 
 void PresentationView::SetPlaying(bool playing) {

@@ -12,7 +12,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { env, launchBrowser, startServer, stopServers } from "./browser.mjs";
 
@@ -87,19 +87,7 @@ async function nativeFrame(mode, tick) {
   // which the frames hold only as the last, restored one.
   const files = framesCache.get(mode);
   const file = tick === 0 ? files.at(-1) : files[tick - 1];
-  const png = readFileSync(file).toString("base64");
-  return pngPage.evaluate(async (png) => {
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
-      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext("2d", { alpha: false });
-    context.drawImage(bitmap, 0, 0);
-    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const out = [];
-    for (let i = 0; i < data.length; i += 4) out.push(data[i], data[i + 1], data[i + 2]);
-    return out.map((v) => v.toString(16).padStart(2, "0")).join("");
-  }, png);
+  return (await pngPixels(file)).rgb;
 }
 
 // Any PNG's pixels, RGB hex, decoded in the browser, and its size.
@@ -522,7 +510,7 @@ test("the lesson page and the program's page link to each other, served and as o
 
 test("the class's own files: the same canvas in the window and on the page, or the same refusal", async () => {
   const folder = join(scratch, "own");
-  const names = execFileSync("/usr/bin/python3", [new URL("../support/make_own_pictures.py", import.meta.url).pathname, folder],
+  const names = execFileSync("/usr/bin/python3", [fileURLToPath(new URL("../support/make_own_pictures.py", import.meta.url)), folder],
     { encoding: "utf8" }).trim().split("\n");
   const page = await openLesson("?mode=9&scale=1&outlines=off");
   const input = await page.$("#PictureFiles");
