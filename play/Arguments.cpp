@@ -122,12 +122,13 @@ Parsed<double> ParseFraction(std::string_view text) {
 
 Parsed<TraceOptions> ParseTraceArguments(const std::vector<std::string_view>& arguments) {
     TraceOptions options;
+    // Help is given wherever it is asked for, as by every tool.
+    if (AsksForHelp(arguments)) {
+        options.Help = true;
+        return options;
+    }
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (argument == "-h" || argument == "--help") {
-            options.Help = true;
-            return options;
-        }
         if (argument == "--source") {
             if (i + 1 == arguments.size()) return std::string("--source: wants WIDTHxHEIGHT after it");
             const Parsed<SourceSize> source = ParseSource(arguments[++i]);

@@ -84,7 +84,9 @@ TEST(TraceArguments, ReadTheSourceAndTheSteps) {
     EXPECT_EQ(options.Source->Width, 600.0F);
     EXPECT_EQ(options.Source->Height, 400.5F);
     EXPECT_EQ(options.Steps.size(), 3U);
-    for (const std::vector<std::string_view>& help : {std::vector<std::string_view>{"-h"}, {"click:0", "--help"}}) {
+    // Help wherever it is asked for, after a word that is no step too.
+    for (const std::vector<std::string_view>& help :
+         {std::vector<std::string_view>{"-h"}, {"click:0", "--help"}, {"bogus", "--help"}}) {
         const Parsed<TraceOptions> asked = ParseTraceArguments(help);
         ASSERT_EQ(ErrorOf(asked), nullptr);
         EXPECT_TRUE(std::get<TraceOptions>(asked).Help);

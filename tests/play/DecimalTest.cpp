@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -41,16 +42,16 @@ INSTANTIATE_TEST_SUITE_P(Values, ShortestText,
 // Thousands of floats across the ranges the counters and extents take, and
 // their neighbours bit by bit: both forms agree on every one.
 TEST(ShortestTextForms, AgreeOverASweepOfFloats) {
-    int compared = 0;
     for (std::uint32_t bits = 0x3A000000U; bits < 0x4A000000U; bits += 0x0001F3A7U) {
         float value = 0.0F;
         std::memcpy(&value, &bits, sizeof value);
         for (const float sample : {value, -value, std::nextafter(value, 0.0F)}) {
-            ASSERT_EQ(portable::ShortestFixed(sample), ShortestFixed(sample)) << "bits " << bits;
-            ++compared;
+            const std::string text = ShortestFixed(sample);
+            ASSERT_EQ(portable::ShortestFixed(sample), text) << "bits " << bits;
+            // The shortest text is still the float: read back, it is the same number.
+            ASSERT_EQ(std::strtof(text.c_str(), nullptr), sample) << text;
         }
     }
-    EXPECT_GT(compared, 3000);
 }
 
 TEST(DecimalComma, TakesTheCommaForThePoint) {

@@ -10,6 +10,7 @@
 #include "Explain.h"
 #include "Layout.h"
 #include "LessonRun.h"
+#include "LessonTexts.h"
 #include "LessonView.h"
 #include "PixelCanvas.h"
 #include "Twips.h"
@@ -170,6 +171,65 @@ TEST(LessonRun, CountsOnlyTicksWhileTheTimerRuns) {
     EXPECT_EQ(twice.Record(23).WidthBefore, 100);  // from the start values again
     EXPECT_EQ(twice.Last(), (LessonPosition{24, false}));
 }
+
+// What the lesson shows at a position: the count and the title, the mark of
+// a traversal's end, the numbers, and the outlines: the tick's rectangles and,
+// faint, those of the earlier ticks of the same traversal only.
+struct ViewRow {
+    const char* Name;
+    std::vector<Step> Steps;
+    LessonPosition At;
+    const char* Title;
+    std::string_view Mark;
+    std::size_t Current;
+    std::size_t Earlier;
+    bool TestShown;
+};
+
+class LessonViews : public testing::TestWithParam<ViewRow> {};
+
+TEST_P(LessonViews, SayAndOutlineWhatThePositionHolds) {
+    const ViewRow& row = GetParam();
+    const LessonRun run = RunOf(row.Steps);
+    const LessonView view = ViewAt(run, row.At);
+    EXPECT_EQ(view.Title, row.Title);
+    EXPECT_EQ(view.Mark, row.Mark);
+    EXPECT_EQ(view.Current.size(), row.Current);
+    EXPECT_EQ(view.Rows.size(), row.Current);
+    EXPECT_EQ(view.Earlier.size(), row.Earlier);
+    EXPECT_EQ(!view.Test.empty(), row.TestShown);
+    EXPECT_TRUE(view.Title.starts_with(view.Count) || row.At.Restored) << view.Count;
+}
+
+const std::vector<Step> Mode3Twice{Step{Step::Kind::Click, 3, 0}, Step{Step::Kind::Run, 0, 0},
+                                   Step{Step::Kind::Click, 3, 0}, Step{Step::Kind::Tick, 0, 2}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, LessonViews,
+    testing::Values(
+        ViewRow{"BeforeTheFirstTick", RunOfMode(3), {0, false}, "Такт 0 от 22", "", 0, 0, false},
+        ViewRow{"TheFirstTick", RunOfMode(3), {1, false}, "Такт 1 от 22 · Хоризонтално-Среда", "", 2, 0, true},
+        ViewRow{"EarlierTicksFaint", RunOfMode(3), {5, false}, "Такт 5 от 22 · Хоризонтално-Среда", "", 2, 8, true},
+        ViewRow{"TheFinishingTick",
+                RunOfMode(3),
+                {22, false},
+                "Такт 22 от 22: последният · Хоризонтално-Среда",
+                lesson::FinishingTickMark,
+                2,
+                42,
+                true},
+        ViewRow{"TheBasePictureBack",
+                RunOfMode(3),
+                {22, true},
+                "Обратно: основната картина · Хоризонтално-Среда",
+                lesson::RestoredMark,
+                0,
+                0,
+                true},
+        // The second traversal's outlines leave the first one's behind.
+        ViewRow{"ASecondTraversal", Mode3Twice, {24, false}, "Такт 24 от 24 · Хоризонтално-Среда", "", 2, 2, true},
+        ViewRow{"NoModeChosen", {Step{Step::Kind::Tick, 0, 5}}, {0, false}, "Такт 0 от 0", lesson::Idle, 0, 0, false}),
+    [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace
 }  // namespace tovalesk
