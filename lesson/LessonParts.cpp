@@ -1,9 +1,12 @@
 // Parts of the lesson's windows.
 #include "LessonParts.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QStringList>
 #include <QToolButton>
+
+#include "LessonTexts.h"
 
 namespace tovalesk {
 
@@ -16,6 +19,37 @@ QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name,
     button->setToolTip(Text(name));
     button->setAccessibleName(Text(name));
     return button;
+}
+
+QToolButton* AddTransport(QBoxLayout* row, QWidget* parent, const std::function<void(LessonCommand)>& command) {
+    struct Part {
+        QStyle::StandardPixmap Icon;
+        std::string_view Name;
+        LessonCommand Command;
+    };
+    static constexpr Part Parts[] = {
+        {QStyle::SP_MediaSkipBackward, lesson::FirstTick, LessonCommand::First},
+        {QStyle::SP_MediaSeekBackward, lesson::PreviousTick, LessonCommand::StepBack},
+        {QStyle::SP_MediaPlay, lesson::Play, LessonCommand::TogglePlay},
+        {QStyle::SP_MediaSeekForward, lesson::NextTick, LessonCommand::StepForward},
+        {QStyle::SP_MediaSkipForward, lesson::LastTick, LessonCommand::Last},
+    };
+    QToolButton* play = nullptr;
+    for (const Part& part : Parts) {
+        QToolButton* button = TransportButton(part.Icon, part.Name, parent);
+        QObject::connect(button, &QToolButton::clicked, parent, [command, part] { command(part.Command); });
+        if (part.Command == LessonCommand::TogglePlay) play = button;
+        row->addWidget(button);
+    }
+    return play;
+}
+
+void ShowPlaying(QToolButton* play, bool playing) {
+    const QString name = Text(playing ? lesson::Pause : lesson::Play);
+    if (play->toolTip() == name) return;
+    play->setIcon(play->style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    play->setToolTip(name);
+    play->setAccessibleName(name);
 }
 
 void ShowText(QLabel* label, const std::string& text) {

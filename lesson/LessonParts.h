@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QStyle>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "LessonPlayer.h"
+
+class QBoxLayout;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -16,6 +20,13 @@ QString Text(std::string_view text);
 // A transport button: its icon, and its name and keys for the tooltip and a
 // screen reader.
 QToolButton* TransportButton(QStyle::StandardPixmap icon, std::string_view name, QWidget* parent);
+
+// The transport's five buttons, first to last, added to `row`, each passing
+// its command on; the play button, whose look follows the lesson's state.
+QToolButton* AddTransport(QBoxLayout* row, QWidget* parent, const std::function<void(LessonCommand)>& command);
+
+// The play button as play or as pause: its icon, its name and tooltip.
+void ShowPlaying(QToolButton* play, bool playing);
 
 // A label's new text, set only where it changed: a label tells a screen
 // reader of its new text as a change of its name, each line once.

@@ -8,12 +8,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -21,7 +19,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSlider>
 #include <QStyle>
 #include <QTableWidget>
@@ -92,16 +89,11 @@ void LessonWindow::BuildInterface() {
     speed_->setCurrentIndex(player_.Speed());
     connect(speed_, &QComboBox::currentIndexChanged, this, &LessonWindow::SetSpeed);
 
-    auto* first = TransportButton(QStyle::SP_MediaSkipBackward, lesson::FirstTick, this);
-    auto* back = TransportButton(QStyle::SP_MediaSeekBackward, lesson::PreviousTick, this);
-    play_ = TransportButton(QStyle::SP_MediaPlay, lesson::Play, this);
-    auto* forward = TransportButton(QStyle::SP_MediaSeekForward, lesson::NextTick, this);
-    auto* last = TransportButton(QStyle::SP_MediaSkipForward, lesson::LastTick, this);
-    connect(first, &QToolButton::clicked, this, &LessonWindow::GoToFirst);
-    connect(back, &QToolButton::clicked, this, &LessonWindow::StepBack);
-    connect(play_, &QToolButton::clicked, this, &LessonWindow::TogglePlay);
-    connect(forward, &QToolButton::clicked, this, &LessonWindow::StepForward);
-    connect(last, &QToolButton::clicked, this, &LessonWindow::GoToLast);
+    auto* transport = new QHBoxLayout;
+    play_ = AddTransport(transport, this, [this](LessonCommand command) {
+        player_.Do(command);
+        Sync();
+    });
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setAccessibleName(Text(lesson::TickSlider));
     slider_->setObjectName(QStringLiteral("Slider"));
@@ -111,11 +103,6 @@ void LessonWindow::BuildInterface() {
     });
     tickLabel_ = new QLabel(this);
     tickLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* transport = new QHBoxLayout;
-    for (QWidget* widget : {static_cast<QWidget*>(first), static_cast<QWidget*>(back), static_cast<QWidget*>(play_),
-                            static_cast<QWidget*>(forward), static_cast<QWidget*>(last)}) {
-        transport->addWidget(widget);
-    }
     transport->addWidget(slider_, 1);
     transport->addWidget(tickLabel_);
 
@@ -327,14 +314,9 @@ void LessonWindow::ChooseMode(int mode) { SetSchedule(RunOfMode(mode)); }
 
 void LessonWindow::SetSchedule(const std::vector<Step>& steps) {
     player_.SetSchedule(steps);
-    if (QAbstractButton* button = modes_->button(player_.Mode())) {
-        checkingMode_ = true;
-        button->setChecked(true);
-        checkingMode_ = false;
-        // The focus goes with the chosen mode, where a screen reader looks.
-        if (!button->hasFocus()) button->setFocus();
-    }
     Sync();
+    // The focus goes with the chosen mode, where a screen reader looks.
+    if (QAbstractButton* button = modes_->button(player_.Mode()); button && !button->hasFocus()) button->setFocus();
 }
 
 void LessonWindow::GoTo(LessonPosition position) {
@@ -349,19 +331,13 @@ void LessonWindow::Sync() {
         const QSignalBlocker blocker(speed_);
         speed_->setCurrentIndex(player_.Speed());
     }
-    const bool playing = player_.Playing();
-    const QString name = Text(playing ? lesson::Pause : lesson::Play);
-    if (play_->toolTip() != name) {
-        play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-        play_->setToolTip(name);
-        play_->setAccessibleName(name);
-    }
+    ShowPlaying(play_, player_.Playing());
+    presentation_->SetPlaying(player_.Playing());
     if (QAbstractButton* button = modes_->button(player_.Mode()); button && !button->isChecked()) {
         checkingMode_ = true;
         button->setChecked(true);
         checkingMode_ = false;
     }
-    presentation_->SetPlaying(playing);
     if (player_.Revision() != shownRevision_) {
         shownRevision_ = player_.Revision();
         Show();

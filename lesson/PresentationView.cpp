@@ -33,20 +33,7 @@ PresentationView::PresentationView(QWidget* parent) : QWidget(parent, Qt::Window
 
     // The transport, as little of it as a teacher needs in front of a class.
     auto* transport = new QHBoxLayout;
-    const std::pair<QStyle::StandardPixmap, std::pair<std::string_view, LessonCommand>> buttons[] = {
-        {QStyle::SP_MediaSkipBackward, {lesson::FirstTick, LessonCommand::First}},
-        {QStyle::SP_MediaSeekBackward, {lesson::PreviousTick, LessonCommand::StepBack}},
-        {QStyle::SP_MediaPlay, {lesson::Play, LessonCommand::TogglePlay}},
-        {QStyle::SP_MediaSeekForward, {lesson::NextTick, LessonCommand::StepForward}},
-        {QStyle::SP_MediaSkipForward, {lesson::LastTick, LessonCommand::Last}},
-    };
-    for (const auto& [icon, action] : buttons) {
-        QToolButton* button = TransportButton(icon, action.first, this);
-        const LessonCommand command = action.second;
-        connect(button, &QToolButton::clicked, this, [this, command] { emit Command(command); });
-        if (command == LessonCommand::TogglePlay) play_ = button;
-        transport->addWidget(button);
-    }
+    play_ = AddTransport(transport, this, [this](LessonCommand command) { emit Command(command); });
     auto* leave = new QToolButton(this);
     leave->setText(Text(lesson::LeaveFullScreen));
     leave->setAccessibleName(Text(lesson::LeaveFullScreen));
@@ -109,13 +96,7 @@ void PresentationView::ShowWords(const LessonView& view) {
     ShowText(after_, view.After);
 }
 
-void PresentationView::SetPlaying(bool playing) {
-    const QString name = Text(playing ? lesson::Pause : lesson::Play);
-    if (play_->toolTip() == name) return;
-    play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    play_->setToolTip(name);
-    play_->setAccessibleName(name);
-}
+void PresentationView::SetPlaying(bool playing) { ShowPlaying(play_, playing); }
 
 // Sizes in the screen's own pixels, whatever Qt's scale factor.
 void PresentationView::Arrange(int scale, bool wordsBelow, const QSize& screen, const QSize& picture) {

@@ -169,10 +169,7 @@ LessonCommand LessonPlayer::Key(LessonKey key, LessonFocus focus, bool ctrl) {
     return command;
 }
 
-void LessonPlayer::SetPresenting(bool on) {
-    if (presenting_ == on) return;
-    presenting_ = on;
-    Changed();
-}
+// The view changes, not what it shows: the faces lay out again themselves.
+void LessonPlayer::SetPresenting(bool on) { presenting_ = on; }
 
 }  // namespace tovalesk

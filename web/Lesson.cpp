@@ -201,15 +201,16 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTakePictures() {
     return text.c_str();
 }
 
-// The sizes of the lesson's words for a room of that height, and of a
-// rectangle's number at each factor, as JSON.
-EMSCRIPTEN_KEEPALIVE const char* LessonWordSizes(int roomHeight, int presentationHeight) {
+// The sizes of the lesson's words for a room of that height (the
+// presentation view's too, which fills the same room), and of a rectangle's
+// number at each factor, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* LessonWordSizes(int roomHeight) {
     const LessonTextSizes sizes = TextSizesFor(roomHeight);
     std::vector<int> numbers;
     for (int scale = 1; scale <= LargestLessonScale; ++scale) numbers.push_back(OutlineNumberPixels(scale));
     text = "{\"read\":" + std::to_string(sizes.Read) + ",\"control\":" + std::to_string(sizes.Control) +
            ",\"table\":" + std::to_string(sizes.Table) + ",\"columnEms\":" + std::to_string(sizes.ColumnEms) +
-           ",\"presentation\":" + std::to_string(PresentationTextPixels(presentationHeight)) +
+           ",\"presentation\":" + std::to_string(PresentationTextPixels(roomHeight)) +
            ",\"presentationColumnEms\":" + std::to_string(PresentationColumnEms) +
            ",\"numbers\":" + List(numbers, [](int pixels) { return std::to_string(pixels); }) + "}";
     return text.c_str();
@@ -232,10 +233,9 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
            ",\"speed\":" + JsonQuoted(lesson::Speed) + ",\"speeds\":" + List(lesson::SpeedNames, JsonQuoted) +
            ",\"speedFactors\":" + List(lesson::SpeedFactors, [](int factor) { return std::to_string(factor); }) +
            ",\"defaultSpeed\":" + std::to_string(lesson::DefaultSpeed) +
-           ",\"interval\":" + std::to_string(StepIntervalMs) + ",\"outlines\":" + JsonQuoted(lesson::Outlines) +
-           ",\"arrival\":" + JsonQuoted(lesson::ArrivalLayer) + ",\"canvas\":" + JsonQuoted(lesson::Canvas) +
-           ",\"table\":" + JsonQuoted(lesson::RectTable) + ",\"numbers\":" + JsonQuoted(lesson::Numbers) +
-           ",\"columns\":" + List(lesson::RectColumns, JsonQuoted) +
+           ",\"outlines\":" + JsonQuoted(lesson::Outlines) + ",\"arrival\":" + JsonQuoted(lesson::ArrivalLayer) +
+           ",\"canvas\":" + JsonQuoted(lesson::Canvas) + ",\"table\":" + JsonQuoted(lesson::RectTable) +
+           ",\"numbers\":" + JsonQuoted(lesson::Numbers) + ",\"columns\":" + List(lesson::RectColumns, JsonQuoted) +
            ",\"largestScale\":" + std::to_string(LargestLessonScale) +
            ",\"fits\":" + List(FitsToTry(LargestLessonScale), FitJson) +
            ",\"presentationFits\":" + List(PresentationFitsToTry(), FitJson) +

@@ -428,7 +428,7 @@ function sizeWords() {
   // The presentation view fills the screen, or where the browser would not
   // give it, the window: its words are sized for that room.
   const room = document.documentElement.clientHeight;
-  sizes = json(engine._LessonWordSizes(room, room));
+  sizes = json(engine._LessonWordSizes(room));
   for (const name of ["read", "control", "table", "columnEms"]) main.style.setProperty(`--${name}`, String(sizes[name]));
   main.style.setProperty("--present", String(sizes.presentation));
   main.style.setProperty("--presentLine", String(Math.round(sizes.presentation * 1.2)));
