@@ -39,10 +39,14 @@ export class WebKit {
   static async launch() {
     const port = await freePort();
     const x = await startXvfb();
-    // No session bus: none is needed, and none may outlive the test.
+    // No session bus: none is needed, and none may outlive the test. No
+    // compositing thread either: on a busy machine with no GPU, WebKitGTK's
+    // threaded compositor stops its web process on an assertion now and then
+    // (SIGILL in the "ThreadedCompositor" thread); the canvas's pixels, which
+    // the tests read, come from the page's own drawing either way.
     const driver = spawn("/usr/bin/WebKitWebDriver", [`--port=${port}`], {
       stdio: ["ignore", "ignore", "pipe"],
-      env: { ...process.env, DISPLAY: x.display, DBUS_SESSION_BUS_ADDRESS: "disabled:" },
+      env: { ...process.env, DISPLAY: x.display, DBUS_SESSION_BUS_ADDRESS: "disabled:", WEBKIT_DISABLE_COMPOSITING_MODE: "1" },
     });
     let said = "";
     driver.stderr.on("data", (data) => (said += data));

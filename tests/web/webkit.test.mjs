@@ -71,29 +71,44 @@ async function nativeHashes(mode) {
   return framesCache.get(mode);
 }
 
-// Clicks option `mode` and samples the canvas until the run ends.
+// Clicks option `mode` and samples the canvas until the run ends. The page
+// samples on its own timer and each command only reads what it has so far:
+// no command lasts long, so a busy machine does not make the driver take
+// the page for hung.
 async function playMode(mode) {
   const frames = await nativeHashes(mode);
-  const samples = await webkit.run(`async (mode, maxMs) => {
+  await webkit.run(`(mode, most) => {
     const hash = ${hashSource};
     const canvas = document.getElementById("Picture1");
     const context = canvas.getContext("2d");
     const options = Array.from(document.querySelectorAll('input[name="Option1"]'));
-    const samples = [];
-    const take = () => samples.push({ hash: hash(context.getImageData(0, 0, canvas.width, canvas.height).data),
+    const sampling = { samples: [], ended: false };
+    window.tovaleskSampling = sampling;
+    const take = () => sampling.samples.push({ hash: hash(context.getImageData(0, 0, canvas.width, canvas.height).data),
       checked: options.findIndex((option) => option.checked) });
     take();
     options[mode].click();
-    const start = performance.now();
     let moved = false;
-    while (performance.now() - start < maxMs) {
-      await new Promise((resolve) => setTimeout(resolve, 5));
+    const next = () => {
       take();
-      if (samples.at(-1).checked >= 0) moved = true;
-      if (moved && samples.at(-1).checked < 0) break;
-    }
-    return samples;
-  }`, mode, frames.length * 50 + 5000);
+      if (sampling.samples.at(-1).checked >= 0) moved = true;
+      if (moved && sampling.samples.at(-1).checked < 0) sampling.ended = true;
+      else if (sampling.samples.length >= most) sampling.ended = sampling.endless = true;
+      else setTimeout(next, 10);
+    };
+    setTimeout(next, 10);
+  }`, mode, frames.length * 100);
+  const samples = [];
+  for (;;) {
+    const part = await webkit.run(`(from) => {
+      const sampling = window.tovaleskSampling;
+      return { samples: sampling.samples.slice(from), ended: sampling.ended, endless: sampling.endless };
+    }`, samples.length);
+    samples.push(...part.samples);
+    assert.ok(!part.endless, `mode ${mode}: the run goes on for twenty times its length`);
+    if (part.ended) break;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
   // The canvas at rest first, then only frames of the run, never going back.
   const rest = samples[0].hash;
   let at = -1;
