@@ -18,7 +18,7 @@ import time
 
 import numpy as np
 
-from tovalesk_test import Checks, Layout, XSession, agreement, cover_mask, load_rgb, shows_second, trace_rects
+from tovalesk_test import Checks, Layout, XSession, agreement, cover_mask, load_rgb, shows_second, trace_rects, wait_for
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--program", required=True)
@@ -89,12 +89,18 @@ try:
     for mode, kind in [(0, "vertical"), (4, "horizontal"), (7, "diagonal"), (9, "diagonal from the centre")]:
         masks = tick_masks(mode)
         click_option(mode)
-        started = time.time()
-        matched = []
-        duration = TICK * (len(masks) + 1)
-        while time.time() - started < duration - 0.2:
+        # Screenshots until the canvas is the base picture again after the
+        # run has shown: however slowly a busy machine plays it.
+        matched, moved = [], False
+        give_up = time.time() + 30 * TICK * (len(masks) + 1) + 10
+        while time.time() < give_up:
             sampled = time.perf_counter()
             seen = screen_canvas(origin)
+            if is_base(seen):
+                if moved:
+                    break
+                continue
+            moved = True
             scores = [agreement(seen, m) for m in masks]
             best = max(range(len(masks)), key=scores.__getitem__)
             matched.append((best + 1, scores[best]))
@@ -104,8 +110,7 @@ try:
               len(matched) >= 2 and spreads_well([s for _, s in matched]) and ticks == sorted(ticks) and ticks[-1] > ticks[0],
               f"{len(matched)} screenshots, ticks {ticks[0] if ticks else '-'} to {ticks[-1] if ticks else '-'}, "
               f"lowest agreement {min((s for _, s in matched), default=0):.4f}")
-        time.sleep(max(0.0, started + duration + 0.5 - time.time()))
-        check(f"mode {mode}: after the run the canvas is the base picture", is_base(screen_canvas(origin)))
+        check(f"mode {mode}: after the run the canvas is the base picture", moved and is_base(screen_canvas(origin)))
     print(f"a screenshot sampled and scored in {1000 * sorted(sample_times)[len(sample_times) // 2]:.1f} ms "
           f"(median of {len(sample_times)})")
 
@@ -136,12 +141,12 @@ try:
     check(f"a storm of 300 clicks (seed {seed}, {storm:.1f} s) leaves the program running", program.poll() is None)
     landed = int(screen_canvas(origin).sum())
     check("the clicks landed: a traversal runs as the storm ends", landed > 0, f"{landed} pixels revealed")
-    time.sleep(3.0)  # the longest traversal is 43 ticks
-    check("after the storm the last traversal ends on the base picture", is_base(screen_canvas(origin)))
+    check("after the storm the last traversal ends on the base picture",
+          wait_for(lambda: is_base(screen_canvas(origin)), every=0.02))
     click_option(8)
-    time.sleep(0.5)
-    revealed = float(screen_canvas(origin).mean())
-    check("and it answers the next click", 0.02 < revealed < 0.9, f"{revealed:.3f} revealed")
+    shown = []
+    wait_for(lambda: shown.append(float(screen_canvas(origin).mean())) or shown[-1] > 0.02, every=0.02)
+    check("and it answers the next click", 0.02 < shown[-1] < 0.9, f"{shown[-1]:.3f} revealed")
     program.terminate()
     program.wait(timeout=5)
 

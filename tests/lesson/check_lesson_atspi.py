@@ -11,7 +11,7 @@ import subprocess
 import sys
 import time
 
-from tovalesk_test import Checks, XSession
+from tovalesk_test import Checks, XSession, wait_for
 
 LESSON = sys.argv[1]
 MODES = ["Вертикално-Среда", "Среда-Вертикално", "Вертикално-2", "Хоризонтално-Среда", "Среда-Хоризонтално",
@@ -76,15 +76,6 @@ def title_text(app):
 
     walk(app)
     return [text for text in texts if " · " in text]
-
-
-def wait_for(condition, seconds=5.0):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if condition():
-            return True
-        time.sleep(0.1)
-    return False
 
 
 with XSession(1280, 800) as X:

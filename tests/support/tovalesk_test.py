@@ -39,6 +39,19 @@ class Checks:
         sys.exit(1 if self.failed else 0)
 
 
+def wait_for(condition, seconds=30.0, every=0.1):
+    """Whether `condition()` came true within `seconds`. The limit is for a
+    state that never comes: generous, so that a busy machine never reaches
+    it, and never a measurement."""
+    deadline = time.time() + seconds
+    while True:
+        if condition():
+            return True
+        if time.time() >= deadline:
+            return False
+        time.sleep(every)
+
+
 class Layout:
     """The window's geometry in pixels, in its client area, as tovalesk-export
     wrote it from the layout table."""
