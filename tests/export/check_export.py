@@ -50,6 +50,10 @@ with tempfile.TemporaryDirectory() as folder:
                             (["layout", "--style", "a.css", "--out", "x.json"], '"--style" is not an option of it'),
                             (["page", "--template", "none.html", "--style", STYLE, "--out", "x.html"],
                              "cannot read none.html: No such file or directory"),
+                            (["page", "--template", "/dev/zero", "--style", STYLE, "--out", "x.html"],
+                             "cannot read /dev/zero: larger than 64 MiB"),
+                            (["page", "--template", folder, "--style", STYLE, "--out", "x.html"],
+                             "Is a directory"),
                             (["layout", "--out", folder], "is a folder, not a file to write"),
                             (["offline", "--site", WEB, "--out", "x.html"], "cannot read")):
         done = export(*arguments, cwd=folder)

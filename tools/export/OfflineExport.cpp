@@ -1,0 +1,141 @@
+#include "OfflineExport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ExportText.h"
+
+namespace tovalesk::exporting {
+
+namespace {
+
+std::string Base64(std::string_view bytes) {
+    static constexpr std::string_view Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        std::uint32_t group = std::uint32_t(static_cast<unsigned char>(bytes[i])) << 16;
+        if (left > 1) group |= std::uint32_t(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        if (left > 2) group |= std::uint32_t(static_cast<unsigned char>(bytes[i + 2]));
+        out += Digits[(group >> 18) & 63U];
+        out += Digits[(group >> 12) & 63U];
+        out += left > 1 ? Digits[(group >> 6) & 63U] : '=';
+        out += left > 2 ? Digits[group & 63U] : '=';
+    }
+    return out;
+}
+
+// Script text inside an inline <script> ends at the first "</script".
+std::string InlineScript(std::string code, const std::string& file) {
+    std::string lower = code;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (lower.find("</script") != std::string::npos) throw Refusal{file + ": holds \"</script\", so cannot go inline"};
+    return code;
+}
+
+// The page's scripts as one module: the engine's, the shared modules', then
+// the page's own, each with its imports and exports taken out.
+std::string InlineModules(const std::string& site, const std::string& binding) {
+    const auto path = [&site](std::string_view name) { return site + "/" + std::string(name); };
+    std::string code = ReadText(path(binding));
+    std::string engineName;
+    std::vector<std::string> shared;
+    // Only the page's own module imports; each import is on a line of its own.
+    for (std::size_t at = code.find("import "); at != std::string::npos; at = code.find("import ", at + 1)) {
+        if (at != 0 && code[at - 1] != '\n') continue;
+        const std::size_t from = code.find("\"./", at);
+        const std::size_t end = code.find('"', from + 3);
+        if (from == std::string::npos || end == std::string::npos || from > code.find('\n', at)) {
+            throw Refusal{path(binding) + ": an import that is not of a file beside it"};
+        }
+        const std::string name = code.substr(from + 3, end - from - 3);
+        if (name.find("engine") != std::string::npos) {
+            engineName = name;
+        } else {
+            shared.push_back(name);
+        }
+    }
+    RemoveLines(code, "import ");
+    std::string out;
+    if (!engineName.empty()) {
+        std::string engine = ReadText(path(engineName));
+        const std::size_t exported = engine.rfind("export default ");
+        if (exported == std::string::npos) throw Refusal{path(engineName) + ": not the built engine"};
+        engine.erase(exported, engine.find(';', exported) - exported + 1);
+        out += InlineScript(engine, path(engineName)) + "\n";
+    }
+    for (const std::string& name : shared) {
+        std::string module = ReadText(path(name));
+        for (std::size_t at = module.find("export "); at != std::string::npos; at = module.find("export ", at)) {
+            if (at == 0 || module[at - 1] == '\n') {
+                module.erase(at, 7);
+            } else {
+                ++at;
+            }
+        }
+        out += InlineScript(module, path(name)) + "\n";
+    }
+    return out + InlineScript(code, path(binding));
+}
+
+}  // namespace
+
+std::string OfflineDocument(const std::string& site, const std::string& page) {
+    const auto path = [&site](std::string_view name) { return site + "/" + std::string(name); };
+    const std::string index = path(page);
+    std::string html = ReadText(index);
+    if (page != "index.html" && page != "lesson.html") {
+        throw Refusal{"--page " + page + ": the site's pages are index.html and lesson.html"};
+    }
+    const bool lesson = page == "lesson.html";
+    // Nothing to ask for ahead: everything is inside.
+    RemoveLines(html, "<link rel=\"preload\"");
+    ReplaceOnce(html, "<link rel=\"icon\" href=\"tovalesk.png\">",
+                "<link rel=\"icon\" href=\"data:image/png;base64," + Base64(ReadText(path("tovalesk.png"))) + "\">",
+                index);
+    // Opened as a file, this page works: no notice that it would not.
+    const std::size_t notice = html.find("<p id=\"FileNotice\"");
+    if (notice == std::string::npos) throw Refusal{index + ": not the built page (no FileNotice)"};
+    html.erase(notice, html.find('\n', notice) - notice + 1);
+    RemoveLines(html, "<script>if (location.protocol === \"file:\")");
+
+    // Each page links to the other: in the offline folder, to its file there.
+    if (lesson) {
+        ReplaceOnce(html, "href=\"index.html\"", "href=\"tovalesk.html\"", index);
+    } else {
+        ReplaceOnce(html, "href=\"lesson.html\"", "href=\"tovalesk-lesson.html\"", index);
+    }
+    const std::string engine = lesson ? "tovalesk-lesson-engine.wasm" : "tovalesk-engine.wasm";
+    std::string files = "{\"second.jpg\": \"" + Base64(ReadText(path("second.jpg"))) + "\", \"" + engine + "\": \"" +
+                        Base64(ReadText(path(engine))) + "\"";
+    if (lesson) {
+        files += ", \"base.jpg\": \"" + Base64(ReadText(path("base.jpg"))) + "\"";
+    } else {
+        // The base picture is inside the page once: as the picture shown in
+        // the canvas's place, from which the script also takes it.
+        ReplaceOnce(html, "src=\"base.jpg\"",
+                    "src=\"data:image/jpeg;base64," + Base64(ReadText(path("base.jpg"))) + "\"", index);
+    }
+    files += "}";
+    const std::string binding = lesson ? "lesson.js" : "tovalesk.js";
+    const std::string filesScript = "<script type=\"application/json\" id=\"TovaleskFiles\">" + files + "</script>\n";
+    if (lesson) {
+        ReplaceOnce(html, "<script type=\"module\" src=\"" + binding + "\"></script>",
+                    filesScript + "<script type=\"module\">\n" + InlineModules(site, binding) + "</script>", index);
+    } else {
+        // The window's page starts its script itself, once the base picture
+        // is on screen: the script waits as text just before what starts it.
+        const std::string start = "<script id=\"TovaleskStart\">";
+        ReplaceOnce(html, start,
+                    filesScript + "<script type=\"text/plain\" id=\"TovaleskModule\">\n" +
+                        InlineModules(site, binding) + "</script>\n" + start,
+                    index);
+    }
+    return html;
+}
+
+}  // namespace tovalesk::exporting
