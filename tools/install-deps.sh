@@ -12,9 +12,9 @@ run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n libwebp-dev
 )
-web=(cmake ninja-build g++ emscripten)
+web=(cmake ninja-build g++ emscripten esbuild)
 test=(
-  "${run[@]}" emscripten chromium firefox-esr webkit2gtk-driver
+  "${run[@]}" emscripten esbuild chromium firefox-esr webkit2gtk-driver
   python3 procps python3-pil python3-numpy
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev libxcb-shm0-dev
   xvfb xdotool x11-utils openbox strace weston qt6-wayland dbus at-spi2-core python3-pyatspi

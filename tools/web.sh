@@ -9,7 +9,7 @@
 #                              serves it on http://127.0.0.1:PORT/ (8080), or
 #                              with --lan on every address of this computer,
 #                              printing the ones pupils type
-# The build installs Debian's emscripten if it is missing.
+# The build installs Debian's emscripten and esbuild if they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,10 +46,15 @@ build() {
   rm -rf "$site"
   mv "$staging" "$site"
   echo "the site is in $site/: $(du -sb "$site" | cut -f1) bytes"
-  mkdir -p build-web/offline
-  build-web/host/tools/tovalesk-export offline --site "$site" --out build-web/offline/tovalesk.html
+  # Each page's module with all it imports, as one module by esbuild, which
+  # follows the imports; the offline file carries that inside it.
+  mkdir -p build-web/offline build-web/bundles
+  esbuild "$site/tovalesk.js" --bundle --format=esm --log-level=warning --outfile=build-web/bundles/tovalesk.mjs
+  esbuild "$site/lesson.js" --bundle --format=esm --log-level=warning --outfile=build-web/bundles/lesson.mjs
+  build-web/host/tools/tovalesk-export offline --site "$site" --module build-web/bundles/tovalesk.mjs \
+    --out build-web/offline/tovalesk.html
   build-web/host/tools/tovalesk-export offline --site "$site" --page lesson.html \
-    --out build-web/offline/tovalesk-lesson.html
+    --module build-web/bundles/lesson.mjs --out build-web/offline/tovalesk-lesson.html
   for page in tovalesk tovalesk-lesson; do
     echo "the offline page is build-web/offline/$page.html: $(stat -c %s "build-web/offline/$page.html") bytes"
   done

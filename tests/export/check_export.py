@@ -55,7 +55,9 @@ with tempfile.TemporaryDirectory() as folder:
                             (["page", "--template", folder, "--style", STYLE, "--out", "x.html"],
                              "Is a directory"),
                             (["layout", "--out", folder], "is a folder, not a file to write"),
-                            (["offline", "--site", WEB, "--out", "x.html"], "cannot read")):
+                            (["layout", "--out", "a.json", "--out", "b.json"], "--out: given twice"),
+                            (["offline", "--site", WEB, "--out", "x.html"], "offline: wants --module PATH"),
+                            (["offline", "--site", WEB, "--module", "none.mjs", "--out", "x.html"], "cannot read")):
         done = export(*arguments, cwd=folder)
         lines = done.stderr.strip().splitlines()
         check(f"{' '.join(arguments)}: status 2 and one line that says why",

@@ -37,54 +37,9 @@ std::string InlineScript(std::string code, const std::string& file) {
     return code;
 }
 
-// The page's scripts as one module: the engine's, the shared modules', then
-// the page's own, each with its imports and exports taken out.
-std::string InlineModules(const std::string& site, const std::string& binding) {
-    const auto path = [&site](std::string_view name) { return site + "/" + std::string(name); };
-    std::string code = ReadText(path(binding));
-    std::string engineName;
-    std::vector<std::string> shared;
-    // Only the page's own module imports; each import is on a line of its own.
-    for (std::size_t at = code.find("import "); at != std::string::npos; at = code.find("import ", at + 1)) {
-        if (at != 0 && code[at - 1] != '\n') continue;
-        const std::size_t from = code.find("\"./", at);
-        const std::size_t end = code.find('"', from + 3);
-        if (from == std::string::npos || end == std::string::npos || from > code.find('\n', at)) {
-            throw Refusal{path(binding) + ": an import that is not of a file beside it"};
-        }
-        const std::string name = code.substr(from + 3, end - from - 3);
-        if (name.find("engine") != std::string::npos) {
-            engineName = name;
-        } else {
-            shared.push_back(name);
-        }
-    }
-    RemoveLines(code, "import ");
-    std::string out;
-    if (!engineName.empty()) {
-        std::string engine = ReadText(path(engineName));
-        const std::size_t exported = engine.rfind("export default ");
-        if (exported == std::string::npos) throw Refusal{path(engineName) + ": not the built engine"};
-        engine.erase(exported, engine.find(';', exported) - exported + 1);
-        out += InlineScript(engine, path(engineName)) + "\n";
-    }
-    for (const std::string& name : shared) {
-        std::string module = ReadText(path(name));
-        for (std::size_t at = module.find("export "); at != std::string::npos; at = module.find("export ", at)) {
-            if (at == 0 || module[at - 1] == '\n') {
-                module.erase(at, 7);
-            } else {
-                ++at;
-            }
-        }
-        out += InlineScript(module, path(name)) + "\n";
-    }
-    return out + InlineScript(code, path(binding));
-}
-
 }  // namespace
 
-std::string OfflineDocument(const std::string& site, const std::string& page) {
+std::string OfflineDocument(const std::string& site, const std::string& page, const std::string& module) {
     const auto path = [&site](std::string_view name) { return site + "/" + std::string(name); };
     const std::string index = path(page);
     std::string html = ReadText(index);
@@ -125,14 +80,15 @@ std::string OfflineDocument(const std::string& site, const std::string& page) {
     const std::string filesScript = "<script type=\"application/json\" id=\"TovaleskFiles\">" + files + "</script>\n";
     if (lesson) {
         ReplaceOnce(html, "<script type=\"module\" src=\"" + binding + "\"></script>",
-                    filesScript + "<script type=\"module\">\n" + InlineModules(site, binding) + "</script>", index);
+                    filesScript + "<script type=\"module\">\n" + InlineScript(ReadText(module), module) + "</script>",
+                    index);
     } else {
         // The window's page starts its script itself, once the base picture
         // is on screen: the script waits as text just before what starts it.
         const std::string start = "<script id=\"TovaleskStart\">";
         ReplaceOnce(html, start,
                     filesScript + "<script type=\"text/plain\" id=\"TovaleskModule\">\n" +
-                        InlineModules(site, binding) + "</script>\n" + start,
+                        InlineScript(ReadText(module), module) + "</script>\n" + start,
                     index);
     }
     return html;

@@ -7,7 +7,9 @@
 
 namespace tovalesk::exporting {
 
-// The window's page, or with page "lesson.html" the lesson's.
-std::string OfflineDocument(const std::string& site, const std::string& page);
+// The window's page, or with page "lesson.html" the lesson's, with `module`
+// inside it in place of the page's script: the page's module and all it
+// imports as one, as a bundler (esbuild) wrote it from their import graph.
+std::string OfflineDocument(const std::string& site, const std::string& page, const std::string& module);
 
 }  // namespace tovalesk::exporting

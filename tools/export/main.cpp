@@ -28,13 +28,14 @@ using namespace tovalesk::exporting;
 
 constexpr const char* Help = R"(usage: tovalesk-export layout --out FILE.json
        tovalesk-export page --template INDEX.html --style STYLE.css --out FILE.html
-       tovalesk-export offline --site FOLDER [--page lesson.html] --out FILE.html
+       tovalesk-export offline --site FOLDER [--page lesson.html] --module BUNDLE.mjs --out FILE.html
 
 Writes the window's design out:
   layout   the window's geometry in pixels, as JSON, for the test scripts
   page     the page's HTML: the template with the stylesheet put inside it and
            every @NAME@ filled in from the design
-  offline  the built site (tools/web.sh build) as one file: the scripts, the
+  offline  the built site (tools/web.sh build) as one file: the page's module
+           bundled with all it imports (--module, as esbuild writes it), the
            engine and the photographs inside it, no request to anywhere; the
            window's page, or with --page lesson.html the lesson's
 
@@ -63,27 +64,28 @@ int Run(int argc, char** argv) {
         for (std::size_t i = 1; i < arguments.size(); i += 2) {
             const std::string_view name = arguments[i];
             const bool known = name == "--out" || (command == "page" && (name == "--template" || name == "--style")) ||
-                               (command == "offline" && (name == "--site" || name == "--page"));
+                               (command == "offline" && (name == "--site" || name == "--page" || name == "--module"));
             if (!known) throw Refusal{std::string(command) + ": \"" + std::string(name) + "\" is not an option of it"};
             if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
                 throw Refusal{std::string(name) + ": wants a path after it"};
             }
+            if (options.contains(name)) throw Refusal{std::string(name) + ": given twice"};
             options[name] = arguments[i + 1];
         }
         const std::vector<std::string_view> wanted =
             command == "layout" ? std::vector<std::string_view>{"--out"}
             : command == "page" ? std::vector<std::string_view>{"--template", "--style", "--out"}
-                                : std::vector<std::string_view>{"--site", "--out"};
+                                : std::vector<std::string_view>{"--site", "--module", "--out"};
         for (const std::string_view name : wanted) {
             if (!options.contains(name)) throw Refusal{std::string(command) + ": wants " + std::string(name) + " PATH"};
         }
         // Where the output goes is judged before the document is made.
         const FileOutput out = PlanFile(options["--out"]);
-        Write(out,
-              command == "layout" ? LayoutDocument()
-              : command == "page"
-                  ? PageDocument(options["--template"], options["--style"])
-                  : OfflineDocument(options["--site"], options.contains("--page") ? options["--page"] : "index.html"));
+        Write(out, command == "layout" ? LayoutDocument()
+                   : command == "page" ? PageDocument(options["--template"], options["--style"])
+                                       : OfflineDocument(options["--site"],
+                                                         options.contains("--page") ? options["--page"] : "index.html",
+                                                         options["--module"]));
     } catch (const Refusal& refusal) {
         std::fprintf(stderr, "tovalesk-export: %s (tovalesk-export --help tells more)\n", refusal.Message.c_str());
         return ExitBadArguments;
