@@ -39,7 +39,7 @@ build() {
     --out "$staging/index.html"
   build-web/host/tools/tovalesk-export page --template web/lesson.html --style web/lesson.css \
     --out "$staging/lesson.html"
-  cp web/tovalesk.js web/lesson.js web/step-timer.mjs web/page-files.mjs "$staging/"
+  cp web/tovalesk.js web/lesson.js web/*.mjs "$staging/"
   cp build-web/wasm/web/tovalesk-engine.{mjs,wasm} build-web/wasm/web/tovalesk-lesson-engine.{mjs,wasm} "$staging/"
   cp resources/base.jpg resources/second.jpg resources/PICTURES.md "$staging/"
   cp resources/tovalesk.png "$staging/tovalesk.png"

@@ -3,7 +3,11 @@
 // them out, draws the canvas enlarged with its outlines, and passes the
 // teacher's choices and keys on.
 import createTovaleskLesson from "./tovalesk-lesson-engine.mjs";
-import { decodeBlob, decodePicture, embedded, embeddedBytes } from "./page-files.mjs";
+import { buildLesson } from "./lesson-build.mjs";
+import { drawOutlines, enlarged, pixelsOf } from "./lesson-canvas.mjs";
+import { LessonLibrary } from "./lesson-library.mjs";
+import { handOverPictures } from "./lesson-own-pictures.mjs";
+import { decodePicture, embedded, embeddedBytes } from "./page-files.mjs";
 import { StepTimer } from "./step-timer.mjs";
 
 const main = document.getElementById("Lesson");
@@ -24,6 +28,7 @@ const numberFaces = getComputedStyle(document.body).fontFamily;
 // the lesson out at, and what it last painted. Where the lesson stands,
 // whether it plays and how fast are the library's: `state` is its last answer.
 let engine;
+let library;
 let texts;
 let state;
 let scale = 1;
@@ -39,45 +44,11 @@ const timer = new StepTimer(intervalMs, () => {
   sync();
 });
 
-// Copies `count` bytes out of the library's memory.
-function bytesAt(pointer, count) {
-  return new Uint8ClampedArray(engine.HEAPU8.buffer, pointer, count).slice();
-}
-
-function json(pointer) {
-  return JSON.parse(engine.UTF8ToString(pointer));
-}
-
-// Calls the library with byte arrays and texts copied into its memory, freed after.
-function withMemory(values, call) {
-  const pointers = values.map((value) => {
-    const bytes = typeof value === "string" ? new TextEncoder().encode(`${value}\0`) : value;
-    const pointer = engine._malloc(Math.max(1, bytes.length));
-    engine.HEAPU8.set(bytes, pointer);
-    return pointer;
-  });
-  try {
-    return call(...pointers);
-  } finally {
-    pointers.forEach((pointer) => engine._free(pointer));
-  }
-}
-
-// A picture's own pixels, RGBA.
-function pixelsOf(bitmap) {
-  const scratch = document.createElement("canvas");
-  scratch.width = bitmap.width;
-  scratch.height = bitmap.height;
-  const scratchContext = scratch.getContext("2d", { willReadFrequently: true });
-  scratchContext.drawImage(bitmap, 0, 0);
-  return scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
-}
-
 // After anything the library was told: the timer paced as it says, the
 // transport as it stands, and the canvas and words painted again where what
 // is shown changed.
 function sync() {
-  state = json(engine._LessonState());
+  state = library.json(engine._LessonState());
   if (timer.interval !== state.interval) timer.setInterval(state.interval);
   if (state.playing && !timer.running) timer.enable();
   if (!state.playing && timer.running) timer.disable();
@@ -107,72 +78,18 @@ function present(on) {
   fit();
 }
 
-// Each picture pixel becomes a block of scale x scale canvas pixels.
-function enlarged(rgba) {
-  const { width, height } = state;
-  const out = new ImageData(width * scale, height * scale);
-  const from = new Uint32Array(rgba.buffer, rgba.byteOffset, width * height);
-  const to = new Uint32Array(out.data.buffer);
-  const rowLength = width * scale;
-  for (let y = 0; y < height; y++) {
-    const first = y * scale * rowLength;
-    for (let x = 0; x < width; x++) to.fill(from[y * width + x], first + x * scale, first + (x + 1) * scale);
-    for (let k = 1; k < scale; k++) to.copyWithin(first + k * rowLength, first, first + rowLength);
-  }
-  return out;
-}
-
 function arrivalImage(forMode) {
   if (forMode !== arrivalMode) {
     const { width, height } = state;
     const layer = document.createElement("canvas");
     layer.width = width;
     layer.height = height;
-    const rgba = bytesAt(engine._LessonArrival(forMode), width * height * 4);
+    const rgba = library.bytesAt(engine._LessonArrival(forMode), width * height * 4);
     layer.getContext("2d").putImageData(new ImageData(rgba, width, height), 0, 0);
     arrivalLayer = layer;
     arrivalMode = forMode;
   }
   return arrivalLayer;
-}
-
-function drawOutlines(view) {
-  const box = ([x, y, w, h]) => [x * scale, y * scale, w * scale, h * scale];
-  const look = texts.look;
-  context.save();
-  context.lineWidth = look.earlierWidth;
-  context.strokeStyle = look.earlier;
-  for (const rect of view.earlier) {
-    if (rect[2] <= 0 || rect[3] <= 0) continue;
-    const [x, y, w, h] = box(rect);
-    context.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
-  }
-  const fontPixels = sizes.numbers[scale - 1];
-  context.font = `bold ${fontPixels}px ${numberFaces}`;
-  context.textAlign = "center";
-  context.textBaseline = "middle";
-  view.current.forEach((rect, i) => {
-    if (rect[2] <= 0 || rect[3] <= 0) return;
-    const [x, y, w, h] = box(rect);
-    context.lineWidth = look.edgeWidth;
-    context.strokeStyle = look.edge;
-    context.strokeRect(x + 1.5, y + 1.5, w - 3, h - 3);
-    context.lineWidth = look.outlineWidth;
-    context.strokeStyle = look.outline;
-    context.strokeRect(x + 1.5, y + 1.5, w - 3, h - 3);
-    // The number in painting order, inside the rectangle's top-left corner,
-    // kept on the canvas.
-    const number = String(i + 1);
-    const labelWidth = Math.ceil(context.measureText(number).width) + 8;
-    const labelHeight = fontPixels + 4;
-    const left = Math.min(x + 3, canvas.width - 1 - labelWidth);
-    const top = Math.min(y + 3, canvas.height - 1 - labelHeight);
-    context.fillStyle = look.edge;
-    context.fillRect(left, top, labelWidth, labelHeight);
-    context.fillStyle = look.outline;
-    context.fillText(number, left + labelWidth / 2, top + labelHeight / 2 + 1);
-  });
-  context.restore();
 }
 
 function setText(id, text) {
@@ -194,9 +111,9 @@ function showRows(rows) {
 }
 
 function show() {
-  const view = json(engine._LessonViewText());
-  const rgba = bytesAt(engine._LessonCanvas(), state.width * state.height * 4);
-  context.putImageData(enlarged(rgba), 0, 0);
+  const view = library.json(engine._LessonViewText());
+  const rgba = library.bytesAt(engine._LessonCanvas(), state.width * state.height * 4);
+  context.putImageData(enlarged(rgba, state.width, state.height, scale), 0, 0);
   if (arrival.checked) {
     context.save();
     context.imageSmoothingEnabled = false;
@@ -204,7 +121,9 @@ function show() {
     context.drawImage(arrivalImage(view.mode), 0, 0, canvas.width, canvas.height);
     context.restore();
   }
-  if (outlines.checked) drawOutlines(view);
+  if (outlines.checked) {
+    drawOutlines(context, view, { scale, look: texts.look, fontPixels: sizes.numbers[scale - 1], faces: numberFaces });
+  }
   slider.max = String(state.lastTick);
   slider.value = String(state.tick);
   setText("Count", view.count);
@@ -239,62 +158,6 @@ function choose(mode, withPointer) {
 function command(name) {
   engine._LessonDo(texts.commands.indexOf(name));
   sync();
-}
-
-// The page's fixed words, its mode buttons and its table's head.
-function build() {
-  document.title = texts.title;
-  $("ModesLegend").textContent = texts.modeGroup;
-  texts.modes.forEach((caption, index) => {
-    const label = document.createElement("label");
-    const radio = document.createElement("input");
-    radio.type = "radio";
-    radio.name = "Mode";
-    radio.value = String(index);
-    label.append(radio, " ", caption);
-    $("Modes").append(label);
-    // A check by click, Space or an arrow loads the mode and plays it.
-    radio.addEventListener("change", () => {
-      if (!radio.checked || index === state.mode) return;
-      const withPointer = pointerChoice;
-      pointerChoice = false;
-      choose(index, withPointer);
-    });
-  });
-  main.style.setProperty("--mark", texts.look.mark);
-  $("OutlinesText").textContent = texts.outlines;
-  $("ArrivalText").textContent = texts.arrival;
-  $("SpeedLabel").textContent = texts.speed;
-  for (const name of texts.speeds) speed.add(new Option(name));
-  const transport = { First: texts.first, Back: texts.previous, Forward: texts.next, Last: texts.last };
-  for (const [id, name] of Object.entries(transport)) {
-    $(id).title = name;
-    $(id).setAttribute("aria-label", name);
-  }
-  slider.setAttribute("aria-label", texts.slider);
-  canvas.setAttribute("aria-label", texts.canvas);
-  $("Numbers").setAttribute("aria-label", texts.numbers);
-  $("FullScreen").textContent = texts.fullScreen;
-  $("FullScreen").title = texts.fullScreenHint;
-  $("Leave").textContent = texts.leaveFullScreen;
-  $("OwnPictures").textContent = texts.ownPictures;
-  $("OwnPictures").title = texts.ownPicturesHint;
-  const table = $("Rects");
-  table.setAttribute("aria-label", texts.table);
-  const caption = table.createCaption();
-  caption.className = "live";
-  caption.textContent = texts.table;
-  const head = table.tHead.rows[0];
-  for (const column of texts.columns) {
-    const cell = document.createElement("th");
-    cell.scope = "col";
-    cell.textContent = column;
-    head.append(cell);
-  }
-  for (let row = 0; row < 4; row++) {
-    const line = table.tBodies[0].insertRow();
-    for (let column = 0; column < texts.columns.length; column++) line.insertCell();
-  }
 }
 
 // What has the focus, in the library's words for it.
@@ -369,11 +232,9 @@ function listen() {
   });
 }
 
-// The class's own pictures: two of one size, first the base, then the
-// second. Each file is judged by the library from its first and last bytes,
-// and only then decoded here, upright; nothing leaves the computer. Whatever
-// is wrong is said in one line, and the pictures shown so far stay. Of two
-// choices in quick succession, the last one wins.
+// The class's own pictures: whatever is wrong is said in one line, and the
+// pictures shown so far stay. Of two choices in quick succession, the last
+// one wins.
 async function takePictures(files) {
   const choice = ++pictureChoice;
   try {
@@ -385,36 +246,12 @@ async function takePictures(files) {
 }
 
 async function takeChosenPictures(files, choice) {
+  const problem = await handOverPictures(library, texts, files, () => choice === pictureChoice);
+  if (problem === null) return;
   const error = $("PictureError");
-  const say = (text) => {
-    error.textContent = text;
-    error.hidden = text === "";
-    return text === "";
-  };
-  if (!say(engine.UTF8ToString(engine._LessonPictureCountProblem(files.length)))) return;
-  const parts = await Promise.all(files.map(async (file) => [
-    new Uint8Array(await file.slice(0, texts.headBytes).arrayBuffer()),
-    new Uint8Array(await file.slice(Math.max(0, file.size - texts.tailBytes)).arrayBuffer()),
-  ]));
-  if (choice !== pictureChoice) return;
-  const judged = files.map((file, slot) => withMemory([file.name, ...parts[slot]], (name, head, tail) =>
-    engine._LessonJudgeFile(slot, name, head, parts[slot][0].length, tail, parts[slot][1].length) === 1));
-  if (judged.every(Boolean)) {
-    const bitmaps = await Promise.all(files.map((file) => decodeBlob(file).catch(() => null)));
-    if (choice !== pictureChoice) {
-      bitmaps.forEach((bitmap) => bitmap?.close());
-      return;
-    }
-    bitmaps.forEach((bitmap, slot) => {
-      if (!bitmap) {
-        engine._LessonDecoded(slot, 0, 0, 0);
-        return;
-      }
-      withMemory([pixelsOf(bitmap)], (rgba) => engine._LessonDecoded(slot, rgba, bitmap.width, bitmap.height));
-      bitmap.close();
-    });
-  }
-  if (!say(engine.UTF8ToString(engine._LessonTakePictures()))) return;
+  error.textContent = problem;
+  error.hidden = problem === "";
+  if (problem !== "") return;
   arrivalMode = -1;
   sync();
   fit();
@@ -428,7 +265,7 @@ function sizeWords() {
   // The presentation view fills the screen, or where the browser would not
   // give it, the window: its words are sized for that room.
   const room = document.documentElement.clientHeight;
-  sizes = json(engine._LessonWordSizes(room));
+  sizes = library.json(engine._LessonWordSizes(room));
   for (const name of ["read", "control", "table", "columnEms"]) main.style.setProperty(`--${name}`, String(sizes[name]));
   main.style.setProperty("--present", String(sizes.presentation));
   main.style.setProperty("--presentLine", String(Math.round(sizes.presentation * 1.2)));
@@ -504,15 +341,21 @@ async function load() {
   const engineReady = createTovaleskLesson(embedded ? { wasmBinary: embeddedBytes("tovalesk-lesson-engine.wasm") } : {});
   const pictures = Promise.all([decodePicture("base.jpg"), decodePicture("second.jpg")]);
   engine = await engineReady;
-  texts = json(engine._LessonTexts());
-  build();
+  library = new LessonLibrary(engine);
+  texts = library.json(engine._LessonTexts());
+  buildLesson(texts, (index) => {
+    if (index === state.mode) return;
+    const withPointer = pointerChoice;
+    pointerChoice = false;
+    choose(index, withPointer);
+  });
   listen();
   const chosen = options();
   outlines.checked = chosen.outlines;
   arrival.checked = chosen.arrival;
   fixedScale = chosen.scale;
   const [base, second] = await pictures;
-  withMemory([pixelsOf(base), pixelsOf(second)], (basePixels, secondPixels) =>
+  library.withMemory([pixelsOf(base), pixelsOf(second)], (basePixels, secondPixels) =>
     engine._LessonPictures(basePixels, secondPixels, base.width, base.height));
   engine._LessonSetSpeed(chosen.speed >= 0 ? chosen.speed : texts.defaultSpeed);
   engine._LessonLoad(chosen.mode ?? -1);

@@ -1,0 +1,56 @@
+// The lesson page's fixed parts, made once from the lesson library's words:
+// the title, the mode buttons, the transport's names, the check boxes, the
+// speeds and the table's head and rows.
+
+export function buildLesson(texts, onModeChecked) {
+  const $ = (id) => document.getElementById(id);
+  document.title = texts.title;
+  $("ModesLegend").textContent = texts.modeGroup;
+  texts.modes.forEach((caption, index) => {
+    const label = document.createElement("label");
+    const radio = document.createElement("input");
+    radio.type = "radio";
+    radio.name = "Mode";
+    radio.value = String(index);
+    label.append(radio, " ", caption);
+    $("Modes").append(label);
+    // A check by click, Space or an arrow loads the mode and plays it.
+    radio.addEventListener("change", () => {
+      if (radio.checked) onModeChecked(index);
+    });
+  });
+  $("Lesson").style.setProperty("--mark", texts.look.mark);
+  $("OutlinesText").textContent = texts.outlines;
+  $("ArrivalText").textContent = texts.arrival;
+  $("SpeedLabel").textContent = texts.speed;
+  for (const name of texts.speeds) $("Speed").add(new Option(name));
+  const transport = { First: texts.first, Back: texts.previous, Forward: texts.next, Last: texts.last };
+  for (const [id, name] of Object.entries(transport)) {
+    $(id).title = name;
+    $(id).setAttribute("aria-label", name);
+  }
+  $("Slider").setAttribute("aria-label", texts.slider);
+  $("LessonCanvas").setAttribute("aria-label", texts.canvas);
+  $("Numbers").setAttribute("aria-label", texts.numbers);
+  $("FullScreen").textContent = texts.fullScreen;
+  $("FullScreen").title = texts.fullScreenHint;
+  $("Leave").textContent = texts.leaveFullScreen;
+  $("OwnPictures").textContent = texts.ownPictures;
+  $("OwnPictures").title = texts.ownPicturesHint;
+  const table = $("Rects");
+  table.setAttribute("aria-label", texts.table);
+  const caption = table.createCaption();
+  caption.className = "live";
+  caption.textContent = texts.table;
+  const head = table.tHead.rows[0];
+  for (const column of texts.columns) {
+    const cell = document.createElement("th");
+    cell.scope = "col";
+    cell.textContent = column;
+    head.append(cell);
+  }
+  for (let row = 0; row < 4; row++) {
+    const line = table.tBodies[0].insertRow();
+    for (let column = 0; column < texts.columns.length; column++) line.insertCell();
+  }
+}

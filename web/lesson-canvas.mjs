@@ -1,0 +1,66 @@
+// What the lesson page draws on its canvas: the picture enlarged pixel by
+// pixel, and the tick's rectangles outlined and numbered in painting order.
+
+// A picture's own pixels, RGBA.
+export function pixelsOf(bitmap) {
+  const scratch = document.createElement("canvas");
+  scratch.width = bitmap.width;
+  scratch.height = bitmap.height;
+  const scratchContext = scratch.getContext("2d", { willReadFrequently: true });
+  scratchContext.drawImage(bitmap, 0, 0);
+  return scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
+}
+
+// Each picture pixel becomes a block of scale x scale canvas pixels.
+export function enlarged(rgba, width, height, scale) {
+  const out = new ImageData(width * scale, height * scale);
+  const from = new Uint32Array(rgba.buffer, rgba.byteOffset, width * height);
+  const to = new Uint32Array(out.data.buffer);
+  const rowLength = width * scale;
+  for (let y = 0; y < height; y++) {
+    const first = y * scale * rowLength;
+    for (let x = 0; x < width; x++) to.fill(from[y * width + x], first + x * scale, first + (x + 1) * scale);
+    for (let k = 1; k < scale; k++) to.copyWithin(first + k * rowLength, first, first + rowLength);
+  }
+  return out;
+}
+
+// The earlier ticks' rectangles faint, the tick's own outlined and numbered,
+// in the lesson's look, at `scale`, numbers of `fontPixels` in `faces`.
+export function drawOutlines(context, view, { scale, look, fontPixels, faces }) {
+  const canvas = context.canvas;
+  const box = ([x, y, w, h]) => [x * scale, y * scale, w * scale, h * scale];
+  context.save();
+  context.lineWidth = look.earlierWidth;
+  context.strokeStyle = look.earlier;
+  for (const rect of view.earlier) {
+    if (rect[2] <= 0 || rect[3] <= 0) continue;
+    const [x, y, w, h] = box(rect);
+    context.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
+  }
+  context.font = `bold ${fontPixels}px ${faces}`;
+  context.textAlign = "center";
+  context.textBaseline = "middle";
+  view.current.forEach((rect, i) => {
+    if (rect[2] <= 0 || rect[3] <= 0) return;
+    const [x, y, w, h] = box(rect);
+    context.lineWidth = look.edgeWidth;
+    context.strokeStyle = look.edge;
+    context.strokeRect(x + 1.5, y + 1.5, w - 3, h - 3);
+    context.lineWidth = look.outlineWidth;
+    context.strokeStyle = look.outline;
+    context.strokeRect(x + 1.5, y + 1.5, w - 3, h - 3);
+    // The number in painting order, inside the rectangle's top-left corner,
+    // kept on the canvas.
+    const number = String(i + 1);
+    const labelWidth = Math.ceil(context.measureText(number).width) + 8;
+    const labelHeight = fontPixels + 4;
+    const left = Math.min(x + 3, canvas.width - 1 - labelWidth);
+    const top = Math.min(y + 3, canvas.height - 1 - labelHeight);
+    context.fillStyle = look.edge;
+    context.fillRect(left, top, labelWidth, labelHeight);
+    context.fillStyle = look.outline;
+    context.fillText(number, left + labelWidth / 2, top + labelHeight / 2 + 1);
+  });
+  context.restore();
+}

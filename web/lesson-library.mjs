@@ -1,0 +1,38 @@
+// The lesson library's memory seen from the page: bytes copied out of it,
+// its JSON answers read, and byte arrays and texts copied into it for one
+// call and freed after.
+export class LessonLibrary {
+  constructor(engine) {
+    this.engine = engine;
+  }
+
+  // Copies `count` bytes out of the library's memory.
+  bytesAt(pointer, count) {
+    return new Uint8ClampedArray(this.engine.HEAPU8.buffer, pointer, count).slice();
+  }
+
+  json(pointer) {
+    return JSON.parse(this.engine.UTF8ToString(pointer));
+  }
+
+  text(pointer) {
+    return this.engine.UTF8ToString(pointer);
+  }
+
+  // Calls `call` with the pointers of `values` (byte arrays, or texts ended by
+  // a zero byte) in the library's memory.
+  withMemory(values, call) {
+    const engine = this.engine;
+    const pointers = values.map((value) => {
+      const bytes = typeof value === "string" ? new TextEncoder().encode(`${value}\0`) : value;
+      const pointer = engine._malloc(Math.max(1, bytes.length));
+      engine.HEAPU8.set(bytes, pointer);
+      return pointer;
+    });
+    try {
+      return call(...pointers);
+    } finally {
+      pointers.forEach((pointer) => engine._free(pointer));
+    }
+  }
+}
