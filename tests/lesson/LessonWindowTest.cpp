@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QImageWriter>
@@ -19,6 +21,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <map>
 
 #include "CanvasView.h"
@@ -93,6 +96,7 @@ private slots:
     void afterAModeIsChosenSpacePausesAndTheArrowsStep();
     void choosingAModeStartsFromTickZeroAndPlays();
     void everyControlHasABulgarianName();
+    void qtsOwnTextsAreBulgarian();
     void resizingKeepsTheFactorWhole_data();
     void resizingKeepsTheFactorWhole();
     void fitsEachScreenAndNothingMovesWhileItPlays_data();
@@ -340,6 +344,26 @@ void LessonWindowTest::choosingAModeStartsFromTickZeroAndPlays() {
     QVERIFY(window.Playing());
     QCOMPARE(window.IntervalMs(), 10 * StepIntervalMs);
     QTRY_VERIFY_WITH_TIMEOUT(window.Position().Tick >= 1, 5000);
+}
+
+// The lesson carries Qt's own Bulgarian texts: its file dialog (where a
+// teacher picks the class's pictures) says nothing in English.
+void LessonWindowTest::qtsOwnTextsAreBulgarian() {
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/tovalesk/translations/qtbase_bg.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList texts;
+    for (const QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons()) texts << button->text();
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    QCoreApplication::removeTranslator(&translator);
+    texts.removeAll(QString());
+    QVERIFY(!texts.isEmpty());
+    for (const QString& text : texts) {
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+    }
 }
 
 void LessonWindowTest::everyControlHasABulgarianName() {
