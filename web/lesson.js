@@ -50,6 +50,7 @@ const timer = new StepTimer(intervalMs, () => {
 function sync() {
   state = library.json(engine._LessonState());
   if (timer.interval !== state.interval) timer.setInterval(state.interval);
+  main.dataset.interval = String(timer.interval);
   if (state.playing && !timer.running) timer.enable();
   if (!state.playing && timer.running) timer.disable();
   if (speed.selectedIndex !== state.speed) speed.selectedIndex = state.speed;

@@ -359,6 +359,25 @@ describe("the keyboard and a screen reader", () => {
   });
 });
 
+test("the speed: from the address and from its list, the timer paced at the interval it names", async () => {
+  for (const [query, index, interval] of [["", 2, "200"], ["?speed=1", 0, "50"], ["?speed=10", 3, "500"],
+    ["?speed=3", 2, "200"]]) {
+    const page = await openLesson(`${query}${query ? "&" : "?"}mode=2`);
+    const shown = () => page.evaluate(() => ({
+      index: document.getElementById("Speed").selectedIndex,
+      interval: document.getElementById("Lesson").dataset.interval,
+    }));
+    assert.deepEqual(await shown(), { index, interval }, query);
+    await page.evaluate(() => {
+      const speed = document.getElementById("Speed");
+      speed.selectedIndex = 1;
+      speed.dispatchEvent(new Event("change"));
+    });
+    assert.deepEqual(await shown(), { index: 1, interval: "100" }, `${query}, then twice as slow`);
+    await page.close();
+  }
+});
+
 test("after a mode is clicked, Space pauses and the arrows step; chosen from the keyboard, Space on it pauses", async () => {
   const page = await openLesson("?speed=10");
   const state = () => page.evaluate(() => ({
