@@ -18,8 +18,7 @@ if [[ ${1:-} == lesson ]]; then
 fi
 
 bash tools/install-deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOVALESK_TESTS=OFF -DTOVALESK_BENCHMARKS=OFF -DTOVALESK_COMPANION=ON
+cmake --preset run >/dev/null
 cmake --build build -j "$(nproc)" --target "$target" tovalesk-trace tovalesk-render
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
   echo "no display to open the window on: set DISPLAY (for example, start Xvfb :1 & and use DISPLAY=:1)" >&2

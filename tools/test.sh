@@ -15,13 +15,12 @@ jobs=$(nproc)
 # the puppeteer-core that the lock file pins.
 bash tools/web.sh build
 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOVALESK_TESTS=ON -DTOVALESK_BENCHMARKS=ON -DTOVALESK_COMPANION=ON -DTOVALESK_WEB_BUILD="$PWD/build-web"
+cmake --preset test
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 bash tools/lint.sh build
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOVALESK_SANITIZE=ON -DTOVALESK_BENCHMARKS=OFF
+cmake --preset sanitize
 cmake --build build-sanitize -j "$jobs"
 # The sanitizers' options are split at spaces and colons: the suppressions
 # are read from a path that has neither, wherever the checkout is.
@@ -32,7 +31,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0" \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L sanitize
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTOVALESK_FUZZ=ON -DTOVALESK_WITH_QT=OFF -DTOVALESK_BENCHMARKS=OFF
+cmake --preset fuzz
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz

@@ -25,8 +25,7 @@ build() {
 
   # The page's HTML is its template in web/, filled in from the design by a
   # small native program.
-  cmake -S . -B build-web/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVALESK_WITH_QT=OFF \
-    -DTOVALESK_TESTS=OFF -DTOVALESK_BENCHMARKS=OFF -DTOVALESK_COMPANION=OFF -DTOVALESK_HARDEN=OFF >/dev/null
+  cmake --preset web-host >/dev/null
   cmake --build build-web/host -j "$jobs" --target tovalesk-export
 
   emcmake cmake -S . -B build-web/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
