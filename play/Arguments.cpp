@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 #include <version>
@@ -120,6 +121,23 @@ Parsed<double> ParseFraction(std::string_view text) {
     return *value;
 }
 
+// The options already given: one given again is refused, since which of the
+// two was meant is not the tool's to guess.
+class GivenOnce {
+public:
+    // The sentence for `option` given a second time; null the first time.
+    std::optional<std::string> Again(std::string_view option) {
+        if (std::find(given_.begin(), given_.end(), option) != given_.end()) {
+            return std::string(option) + ": given twice";
+        }
+        given_.push_back(option);
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::string_view> given_;
+};
+
 Parsed<TraceOptions> ParseTraceArguments(const std::vector<std::string_view>& arguments) {
     TraceOptions options;
     // Help is given wherever it is asked for, as by every tool.
@@ -127,9 +145,11 @@ Parsed<TraceOptions> ParseTraceArguments(const std::vector<std::string_view>& ar
         options.Help = true;
         return options;
     }
+    GivenOnce given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--source") {
+            if (auto again = given.Again(argument)) return *again;
             if (i + 1 == arguments.size()) return std::string("--source: wants WIDTHxHEIGHT after it");
             const Parsed<SourceSize> source = ParseSource(arguments[++i]);
             if (const std::string* error = ErrorOf(source)) return *error;
@@ -157,10 +177,14 @@ Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& 
         return Quoted(options.Command) + ": not a command (frames, animation, arrival or sheet)";
     }
     bool hasAt = false;
+    GivenOnce given;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const bool isOption = argument == "--out" || argument == "--mode" || argument == "--at";
         if (isOption && i + 1 == arguments.size()) return std::string(argument) + ": wants a value after it";
+        if (isOption) {
+            if (auto again = given.Again(argument)) return *again;
+        }
         if (argument == "--out") {
             if (arguments[i + 1].empty()) return std::string("--out: the path is empty");
             options.Out = arguments[++i];
@@ -197,12 +221,16 @@ Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& 
         options.Help = true;
         return options;
     }
+    GivenOnce given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const bool isOption = argument == "--mode" || argument == "--tick" || argument == "--scale" ||
                               argument == "--outlines" || argument == "--grab" || argument == "--grab-canvas" ||
                               argument == "--base" || argument == "--second";
         if (isOption && i + 1 == arguments.size()) return std::string(argument) + ": wants a value after it";
+        if (isOption) {
+            if (auto again = given.Again(argument)) return *again;
+        }
         if (argument == "--mode") {
             const Parsed<int> mode = ParseMode(arguments[++i]);
             if (const std::string* error = ErrorOf(mode)) return *error;

@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--source", "4170x1000001", "run"},
                  "--source 4170x1000001: the height must be above 0 and at most 1000000 twips"},
         ErrorRow{"Letters", {"--source", "ax3", "run"}, "--source ax3: the width is not a number"},
+        ErrorRow{"SourceTwice", {"--source", "10x10", "--source", "20x20", "run"}, "--source: given twice"},
         ErrorRow{"BadStepAfterGoodOnes", {"click:0", "run", "click:12"}, "click:12: the option index must be 0 to 10"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
@@ -181,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"FractionForFrames",
                  {"frames", "--mode", "1", "--at", "0.5", "--out", "f"},
                  "frames: --at is for sheet only"},
-        ErrorRow{"BadStep", {"frames", "tick*0", "--out", "f"}, "tick*0: the tick count must be 1 to 1000000"}),
+        ErrorRow{"BadStep", {"frames", "tick*0", "--out", "f"}, "tick*0: the tick count must be 1 to 1000000"},
+        ErrorRow{"ModeTwice", {"frames", "--mode", "1", "--mode", "2", "--out", "f"}, "--mode: given twice"},
+        ErrorRow{"OutTwice", {"sheet", "--out", "a.png", "--out", "b.png"}, "--out: given twice"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(LessonArguments, ReadTheStateToOpenIn) {
@@ -226,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"GrabWithoutValue", {"--grab"}, "--grab: wants a value after it"},
         ErrorRow{"EmptyGrab", {"--grab", ""}, "--grab: the path is empty"},
         ErrorRow{"ModeAndSteps", {"--mode", "1", "run"}, "wants either --mode N or steps, not both"},
+        ErrorRow{"ModeTwice", {"--mode", "1", "--mode", "2"}, "--mode: given twice"},
+        ErrorRow{"BaseTwice", {"--base", "a.jpg", "--second", "b.jpg", "--base", "c.jpg"}, "--base: given twice"},
         ErrorRow{"BaseAlone", {"--base", "a.png"}, "wants both --base FILE and --second FILE"},
         ErrorRow{"EmptySecond", {"--base", "a.png", "--second", ""}, "--second: the path is empty"},
         ErrorRow{"ModePastTen", {"--mode", "11"}, "--mode 11: the mode, an option index, must be 0 to 10"},
