@@ -21,7 +21,7 @@ app = None
 try:
     time.sleep(0.5)
     app = subprocess.Popen([program], env=X.env, stderr=subprocess.DEVNULL)
-    window = X.find_window(app)
+    window = X.find_window(app, layout.title())
     time.sleep(0.5)
     x, y = X.geometry(window)[:2]
     # Option1(9), 12 ticks into its 22.

@@ -71,7 +71,7 @@ def spreads_well(scores):
 X = XSession()
 try:
     program = subprocess.Popen([args.program], env=X.env, stderr=subprocess.PIPE, text=True)
-    window = X.find_window(program)
+    window = X.find_window(program, LAYOUT.title())
     check("the window opens", window is not None)
     if window is None:
         check.finish()
@@ -159,7 +159,7 @@ try:
         button, expected = faults[kind]
         faulty = subprocess.Popen([program_path], env=X.env, stderr=subprocess.PIPE, text=True)
         if button is not None:
-            window = X.find_window(faulty)
+            window = X.find_window(faulty, LAYOUT.title())
             check(f"{kind}: the test build opens", window is not None)
             if window is None:
                 faulty.kill()
@@ -169,7 +169,7 @@ try:
         box = X.find_window(faulty, name="^Tovalesk$", timeout=5)
         if button is None:
             check(f"{kind}: the window never shows",
-                  not X.run("xdotool", "search", "--onlyvisible", "--name", "две посоки").stdout.split())
+                  not X.run("xdotool", "search", "--onlyvisible", "--name", LAYOUT.title()).stdout.split())
         check(f"{kind}: the error is reported in a message box", box is not None)
         time.sleep(0.5)  # ticks keep coming while the box is open
         check(f"{kind}: the program waits for the user", faulty.poll() is None)

@@ -29,7 +29,7 @@ with XSession(window_manager=False) as X, tempfile.TemporaryDirectory() as runti
                                "trace=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,"
                                "unlinkat,truncate,link,linkat,symlink,symlinkat",
                                program], env=env, stderr=subprocess.DEVNULL)
-    window = X.find_window(traced, timeout=20)
+    window = X.find_window(traced, layout.title(), timeout=20)
     if window is None:
         sys.exit("the window did not open")
     time.sleep(0.3)

@@ -16,9 +16,6 @@ import time
 import numpy as np
 from PIL import Image, ImageGrab
 
-TITLE = "Рисуване - две посоки"
-
-
 class Checks:
     """Named checks, each printed as it is made, and the closing count."""
 
@@ -82,6 +79,10 @@ class Layout:
 
     def text(self, name):
         return self.data["controls"][name]["text"]
+
+    def title(self):
+        """The window's title, which its caption ends with."""
+        return self.data["caption_title"]
 
 
 def load_rgb(path):
@@ -197,8 +198,9 @@ class XSession:
     def run(self, *command):
         return subprocess.run(command, capture_output=True, text=True, env=self.env)
 
-    def find_window(self, process, name=TITLE, timeout=10):
-        """The id of a visible window whose name matches, while `process` lives."""
+    def find_window(self, process, name, timeout=10):
+        """The id of a visible window whose name matches `name` (a regular
+        expression, as xdotool takes it), while `process` lives."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             if process.poll() is not None:

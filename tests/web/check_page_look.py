@@ -39,7 +39,7 @@ with tempfile.TemporaryDirectory() as scratch:
     check("the page's form is photographed", done.returncode == 0, done.stderr.strip()[-400:])
     with XSession(window_manager=False) as X:
         program = subprocess.Popen([WINDOW], env=X.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = X.find_window(program)
+        window = X.find_window(program, layout.title())
         check("the window opens", window is not None)
         if window is not None and done.returncode == 0:
             import time
