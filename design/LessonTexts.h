@@ -61,7 +61,8 @@ inline constexpr std::string_view CountersExplained =
 inline constexpr std::string_view Before = "Преди такта: ";
 inline constexpr std::string_view After = "След такта: ";
 inline constexpr std::string_view Test = "Проверка: ";
-inline constexpr std::string_view AfterReset = "броячите отново са 100 и 50, таймерът спира";
+// %1 and %2: the counters' start values, as the reset left them.
+inline constexpr std::string_view AfterReset = "броячите отново са %1 и %2, таймерът спира";
 inline constexpr std::string_view Yes = "да";
 inline constexpr std::string_view No = "не";
 inline constexpr std::string_view Or = " или ";
@@ -99,6 +100,5 @@ inline constexpr std::string_view DifferentSizes =
 inline constexpr std::string_view PicturesKept = " Досегашните картини остават.";
 // A phone's or a camera's photograph is taken, and made smaller for the lesson.
 inline constexpr int LargestPictureSide = 8192;
-inline constexpr std::string_view ErrorPrefix = "Грешка по време на изпълнение: ";
 
 }  // namespace tovalesk::lesson

@@ -52,7 +52,7 @@ LessonView ViewAt(const LessonRun& run, LessonPosition at) {
     if (tick == 0) {
         view.Mode = FirstMode(run.Steps());
         if (run.Error()) {
-            view.Mark = std::string(lesson::ErrorPrefix) + *run.Error();
+            view.Mark = std::string(RuntimeErrorPrefix) + *run.Error();
         } else if (last == 0) {
             view.Mark = lesson::Idle;
         }
@@ -74,9 +74,10 @@ LessonView ViewAt(const LessonRun& run, LessonPosition at) {
     view.Before =
         std::string(lesson::Before) + Counters(record.WidthBefore, record.HeightBefore, lesson::CountersExplained);
     view.Test = std::string(lesson::Test) + ContinuationText(record.Test);
-    view.After =
-        std::string(lesson::After) + (record.Reset ? std::string(lesson::AfterReset)
-                                                   : Counters(record.WidthAfter, record.HeightAfter, lesson::Counters));
+    view.After = std::string(lesson::After) +
+                 (record.Reset ? Filled(lesson::AfterReset,
+                                        {std::to_string(record.WidthAfter), std::to_string(record.HeightAfter)})
+                               : Counters(record.WidthAfter, record.HeightAfter, lesson::Counters));
     if (at.Restored) return view;
     for (std::size_t i = 0; i < record.Rects.size(); ++i) {
         view.Rows.push_back(Row(i + 1, record.Rects[i]));

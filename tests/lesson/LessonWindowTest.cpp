@@ -29,6 +29,7 @@
 #include "LessonTexts.h"
 #include "LessonWindow.h"
 #include "PresentationView.h"
+#include "TraversalState.h"
 
 using namespace tovalesk;
 
@@ -199,7 +200,9 @@ void LessonWindowTest::numbersAndRectanglesAreTheTraceOnes() {
     QCOMPARE(label("Before"), QString::fromUtf8(lesson::Before) + counters(before, lesson::CountersExplained));
     QCOMPARE(label("After"),
              QString::fromUtf8(lesson::After) +
-                 (outcome == QStringLiteral("reset") ? QString::fromUtf8(lesson::AfterReset) : counters(outcome)));
+                 (outcome == QStringLiteral("reset")
+                      ? QString::fromUtf8(lesson::AfterReset).arg(StartRevealWidth).arg(StartRevealHeight)
+                      : counters(outcome)));
     QVERIFY(
         label("Test").endsWith(QString::fromUtf8(outcome == QStringLiteral("reset") ? lesson::Ends : lesson::GoesOn)));
 
