@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EngineTestSupport.h"
+#include "QtPixels.h"
 #include "RuntimeError.h"
 
 namespace tovalesk {
@@ -15,13 +16,7 @@ namespace {
 PixelImage LoadPicture(const std::string& name) {
     const QImage decoded(QString::fromStdString(std::string(TOVALESK_RESOURCES_DIR) + "/" + name));
     EXPECT_FALSE(decoded.isNull()) << name;
-    const QImage image = decoded.convertToFormat(QImage::Format_RGB32);
-    PixelImage picture{image.width(), image.height(), {}};
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        picture.Pixels.insert(picture.Pixels.end(), row, row + image.width());
-    }
-    return picture;
+    return ToPixels(decoded);
 }
 
 // The pixel whose centre lies at (15x + 7.5, 15y + 7.5) twips belongs to a

@@ -6,13 +6,13 @@
 // usage: tovalesk-decode PICTURE OUT.rgb32 (a pixel file: pixels/PixelFile.h)
 #include <QGuiApplication>
 #include <QImage>
-#include <cstdint>
 #include <cstdio>
 
 #include "ExitStatus.h"
 #include "Outputs.h"
 #include "PixelFile.h"
 #include "ProgramMain.h"
+#include "QtPixels.h"
 
 namespace {
 
@@ -26,14 +26,8 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "tovalesk-decode: cannot decode %s\n", argv[1]);
         return tovalesk::ExitFailed;
     }
-    const QImage image = decoded.convertToFormat(QImage::Format_RGB32);
-    tovalesk::PixelImage picture{image.width(), image.height(), {}};
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        picture.Pixels.insert(picture.Pixels.end(), row, row + image.width());
-    }
     try {
-        tovalesk::WriteFile(argv[2], tovalesk::PixelFileBytes(picture));
+        tovalesk::WriteFile(argv[2], tovalesk::PixelFileBytes(tovalesk::ToPixels(decoded)));
     } catch (const tovalesk::OutputError& error) {
         std::fprintf(stderr, "tovalesk-decode: %s\n", error.Message.c_str());
         return tovalesk::ExitBadArguments;
