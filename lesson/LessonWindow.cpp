@@ -132,7 +132,7 @@ void LessonWindow::Sync() {
     }
     if (player_.Revision() != shownRevision_) {
         shownRevision_ = player_.Revision();
-        Show();
+        ShowPosition();
     }
     SyncPresentation();
 }
@@ -224,7 +224,7 @@ void LessonWindow::TogglePlay() {
     Sync();
 }
 
-void LessonWindow::Show() {
+void LessonWindow::ShowPosition() {
     const LessonRun& run = player_.Run();
     canvas_ = ToImage(run.CanvasAt(player_.Position()));
     view_->SetCanvas(canvas_);

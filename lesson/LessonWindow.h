@@ -99,7 +99,8 @@ private:
     LessonFocus FocusKind(QWidget* focus) const;
     void AskForPictures();
     void ShowProblem(const std::optional<QString>& problem);
-    void Show();
+    // Paints what the player shows at its position: the canvas and every word.
+    void ShowPosition();
     void ShowArrival(int mode);
     void ShowNumbers(const LessonView& view);
     void ShowRects(const std::vector<LessonRow>& rows);

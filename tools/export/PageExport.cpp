@@ -144,7 +144,7 @@ std::string WholeFactorRules(const PixelRect& form) {
 // The text with every @NAME@ (capitals and underscores) replaced by its
 // value; a name without a value is refused, so that a mistyped one cannot
 // reach the page.
-std::string Filled(const std::string& text, const Values& values, const std::string& file) {
+std::string WithDesignValues(const std::string& text, const Values& values, const std::string& file) {
     std::string out;
     std::size_t at = 0;
     while (true) {
@@ -202,7 +202,7 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"FORM_WIDTH", std::to_string(client.Width)},
         {"FORM_HEIGHT", std::to_string(client.Height)},
         {"TITLE", Escaped(std::string(TOVALESK_WEB_ADDRESS) + " " + std::string(Form.CaptionTitle))},
-        {"STYLE", Filled(ReadText(stylePath), style, stylePath)},
+        {"STYLE", WithDesignValues(ReadText(stylePath), style, stylePath)},
         {"FILE_NOTICE", Escaped(PageFromFileText)},
         {"TICK_MS", std::to_string(StepIntervalMs)},
         {"CONTROLS", ControlsMarkup()},
@@ -217,7 +217,7 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
         {"PICTURE_HEIGHT", std::to_string(DesignPictureSize().Height)},
     };
-    return Filled(ReadText(templatePath), page, templatePath);
+    return WithDesignValues(ReadText(templatePath), page, templatePath);
 }
 
 }  // namespace tovalesk::exporting
