@@ -1,7 +1,7 @@
 // How every Qt program of ours starts.
 #include "QtStart.h"
 
-#include <fontconfig/fontconfig.h>
+#include <dlfcn.h>
 #include <QByteArray>
 #include <QFont>
 #include <QIcon>
@@ -54,8 +54,15 @@ std::unique_ptr<QApplication> StartQtProgram(int& argc, char** argv, const QtPro
     // needs it: it is read on a thread of its own while the toolkit connects
     // to the display, and waited for before the first font. This thread runs
     // fontconfig alone, no Qt code; fontconfig makes its configuration once,
-    // whichever thread asks first.
-    std::thread fontConfiguration([] { FcInit(); });
+    // whichever thread asks first. fontconfig is loaded as a library of Qt's
+    // GUI module and asked for here by name: a library of the program's own
+    // would be one more place where the dynamic linker looks up every symbol
+    // of every library before the first frame.
+    using FontConfigurationStart = int (*)();
+    const auto startFontConfiguration = reinterpret_cast<FontConfigurationStart>(dlsym(RTLD_DEFAULT, "FcInit"));
+    std::thread fontConfiguration([startFontConfiguration] {
+        if (startFontConfiguration) startFontConfiguration();
+    });
     previousHandler = qInstallMessageHandler(HoldWhileStarting);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
