@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "Arguments.h"
+#include "LessonPlayer.h"
 #include "Twips.h"
 
 namespace tovalesk {

@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "Arguments.h"
 #include "CanvasView.h"
 #include "DesignFont.h"
 #include "Layout.h"

@@ -11,6 +11,7 @@
 #include <version>
 
 #include "Layout.h"
+#include "LessonPlayer.h"
 #include "Modes.h"
 #include "Twips.h"
 

@@ -66,9 +66,6 @@ struct RenderOptions {
 // tovalesk-render's arguments, the program's name left out.
 Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& arguments);
 
-// The lesson window's largest enlargement of the canvas.
-inline constexpr int LargestLessonScale = 6;
-
 struct LessonOptions {
     bool Help = false;
     std::optional<int> Mode;

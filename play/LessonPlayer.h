@@ -78,6 +78,9 @@ LessonCommand CommandForKey(LessonKey key, LessonFocus focus, bool ctrl, bool pr
 std::vector<LessonFit> PresentationFitsToTry();
 inline constexpr int LargestPresentationScale = 12;
 
+// The lesson's largest enlargement of the canvas in its window or page.
+inline constexpr int LargestLessonScale = 6;
+
 class LessonPlayer {
 public:
     LessonPlayer(PixelImage base, PixelImage second);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Arguments.h"
+#include "LessonPlayer.h"
 #include "Modes.h"
 
 namespace {
