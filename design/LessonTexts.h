@@ -85,6 +85,10 @@ inline constexpr std::string_view OwnPictures = "Свои картини…";
 inline constexpr std::string_view OwnPicturesHint =
     "Изберете две картини с еднакъв размер, JPEG или PNG: първо основната, после втората. Може и да ги пуснете "
     "върху платното.";
+// The lesson page's address held values the window would refuse; %1: them,
+// as "name=value", separated by commas.
+inline constexpr std::string_view AddressNotice =
+    "В адреса има стойности, които не могат да се използват, и вместо тях е взето обичайното: %1.";
 // Pictures by their names first; any file too, since a picture is judged by its content.
 inline constexpr std::string_view PictureFilter = "Картини (*.jpg *.jpeg *.png);;Всички файлове (*)";
 inline constexpr std::string_view NotTwoPictures = "Изберете точно две картини: основната и втората.";

@@ -220,6 +220,22 @@ EMSCRIPTEN_KEEPALIVE const char* LessonPictureCountProblem(int count) {
     text = PictureCountProblem(std::size_t(std::max(count, 0))).value_or("");
     return text.c_str();
 }
+// A value of the page's address read by the desktop's own rules for the
+// option of the same name (mode, tick, scale, outlines): the number, 1 or 0
+// for outlines on or off, or -1 where the desktop would refuse it.
+EMSCRIPTEN_KEEPALIVE long LessonAddressValue(const char* name, const char* value) {
+    const std::string option = "--" + std::string(name);
+    const std::string_view given = value;
+    const Parsed<LessonOptions> parsed = ParseLessonArguments({option, given});
+    const auto* options = std::get_if<LessonOptions>(&parsed);
+    if (!options || options->Help) return -1;
+    if (option == "--mode" && options->Mode) return *options->Mode;
+    if (option == "--tick" && options->Tick) return *options->Tick;
+    if (option == "--scale" && options->Scale) return *options->Scale;
+    if (option == "--outlines") return options->Outlines ? 1 : 0;
+    return -1;
+}
+
 // The page's fixed words, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     std::vector<std::string_view> modes;
@@ -250,7 +266,8 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
            ",\"arrivalOpacity\":" + std::to_string(ArrivalOpacityPercent / 100.0).substr(0, 4) + "}" +
            ",\"keys\":" + List(KeyNames, JsonQuoted) + ",\"focuses\":" + List(FocusNames, JsonQuoted) +
            ",\"commands\":" + List(CommandNames, JsonQuoted) + ",\"ownPictures\":" + JsonQuoted(lesson::OwnPictures) +
-           ",\"ownPicturesHint\":" + JsonQuoted(lesson::OwnPicturesHint) + "}";
+           ",\"ownPicturesHint\":" + JsonQuoted(lesson::OwnPicturesHint) +
+           ",\"addressNotice\":" + JsonQuoted(lesson::AddressNotice) + "}";
     return text.c_str();
 }
 }

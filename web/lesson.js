@@ -319,23 +319,44 @@ function fit() {
   show();
 }
 
-// The desktop's options, from the address: mode, tick, scale, outlines,
-// arrival, speed (how many times slower: 1, 2, 4 or 10).
+// The desktop's options, from the address, read by the desktop's own rules
+// (the library's): mode, tick, scale, outlines; and the page's own,
+// arrival (on or off) and speed (how many times slower: 1, 2, 4 or 10). A
+// value that cannot be used is named in a notice, and the usual one taken.
 function options() {
   const parameters = new URLSearchParams(location.search);
-  const number = (name, low, high) => {
+  const refused = [];
+  const read = (name, usable) => {
     if (!parameters.has(name)) return null;
-    const value = Number(parameters.get(name));
-    return Number.isInteger(value) && value >= low && value <= high ? value : null;
+    const value = parameters.get(name);
+    const got = usable(value);
+    if (got === null) refused.push(`${name}=${value}`);
+    return got;
   };
-  return {
-    mode: number("mode", 0, texts.modes.length - 1),
-    tick: number("tick", 0, 1e9),
-    scale: number("scale", 1, texts.largestScale),
-    outlines: parameters.get("outlines") !== "off",
-    arrival: parameters.get("arrival") === "on",
-    speed: texts.speedFactors.indexOf(number("speed", 1, 1000)),
+  const desktop = (name) => read(name, (value) => {
+    const number = library.withMemory([name, value], (namePointer, valuePointer) =>
+      engine._LessonAddressValue(namePointer, valuePointer));
+    return number < 0 ? null : number;
+  });
+  const onOff = (name) => read(name, (value) => (value === "on" || value === "off" ? value === "on" : null));
+  const speedIndex = (value) => {
+    const index = /^[0-9]+$/.test(value) ? texts.speedFactors.indexOf(Number(value)) : -1;
+    return index < 0 ? null : index;
   };
+  const chosen = {
+    mode: desktop("mode"),
+    tick: desktop("tick"),
+    scale: desktop("scale"),
+    outlines: desktop("outlines") !== 0,
+    arrival: onOff("arrival") ?? false,
+    speed: read("speed", speedIndex) ?? -1,
+  };
+  if (refused.length > 0) {
+    const notice = $("AddressNotice");
+    notice.textContent = texts.addressNotice.replace("%1", refused.join(", "));
+    notice.hidden = false;
+  }
+  return chosen;
 }
 
 async function load() {

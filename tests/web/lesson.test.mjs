@@ -359,6 +359,23 @@ describe("the keyboard and a screen reader", () => {
   });
 });
 
+test("the address is read by the window's rules: a value it would refuse is named, and the usual one taken", async () => {
+  for (const [query, refused, mode, tick] of [["?mode=2&tick=3", "", "2", 3], ["?mode=", "mode=", undefined, 0],
+    ["?mode=2&tick=0x10", "tick=0x10", "2", 0], ["?mode=2&tick=1e1", "tick=1e1", "2", 0],
+    ["?mode=2&scale=9&outlines=maybe", "scale=9, outlines=maybe", "2", 0], ["?mode=11&speed=3", "mode=11, speed=3", undefined, 0]]) {
+    const page = await openLesson(query);
+    const shown = await page.evaluate(() => ({
+      notice: document.getElementById("AddressNotice").hidden ? "" : document.getElementById("AddressNotice").textContent,
+      mode: document.querySelector('input[name="Mode"]:checked')?.value,
+      tick: Number(document.getElementById("Lesson").dataset.tick),
+    }));
+    assert.equal(shown.notice === "" ? "" : shown.notice.match(/: (.*)\.$/)[1], refused, query);
+    assert.deepEqual([shown.mode, shown.tick], [mode, tick], query);
+    assert.deepEqual(page.errors, [], query);
+    await page.close();
+  }
+});
+
 test("the speed: from the address and from its list, the timer paced at the interval it names", async () => {
   for (const [query, index, interval] of [["", 2, "200"], ["?speed=1", 0, "50"], ["?speed=10", 3, "500"],
     ["?speed=3", 2, "200"]]) {
