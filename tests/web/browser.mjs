@@ -49,3 +49,20 @@ export function launchBrowser(browserName) {
         },
   );
 }
+
+// The source of a function that, run in a page, decodes a PNG given as
+// base64 to its pixels as the browser decodes them, with no colour
+// conversion and no premultiplication: { width, height, data } (RGBA). The
+// tests hold the page's canvases against the native build's frames with it.
+export const pngPixelsInPage = `async (png) => {
+  const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+  const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
+    { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+  const canvas = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(bitmap.width, bitmap.height)
+    : Object.assign(document.createElement("canvas"), { width: bitmap.width, height: bitmap.height });
+  const context = canvas.getContext("2d", { alpha: false });
+  context.drawImage(bitmap, 0, 0);
+  const { width, height } = bitmap;
+  bitmap.close();
+  return { width, height, data: context.getImageData(0, 0, width, height).data };
+}`;

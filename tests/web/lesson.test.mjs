@@ -14,7 +14,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { env, launchBrowser, startServer, stopServers } from "./browser.mjs";
+import { env, launchBrowser, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
 
 const browserName = process.env.TOVALESK_BROWSER ?? "chromium";
 const scratch = mkdtempSync(join(tmpdir(), "tovalesk-lesson-web-"));
@@ -93,18 +93,12 @@ async function nativeFrame(mode, tick) {
 // Any PNG's pixels, RGB hex, decoded in the browser, and its size.
 async function pngPixels(file) {
   const png = readFileSync(file).toString("base64");
-  return pngPage.evaluate(async (png) => {
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
-      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext("2d", { alpha: false });
-    context.drawImage(bitmap, 0, 0);
-    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  return pngPage.evaluate(`(async () => {
+    const { width, height, data } = await (${pngPixelsInPage})(${JSON.stringify(png)});
     const out = [];
     for (let i = 0; i < data.length; i += 4) out.push(data[i], data[i + 1], data[i + 2]);
-    return { width: bitmap.width, height: bitmap.height, rgb: out.map((v) => v.toString(16).padStart(2, "0")).join("") };
-  }, png);
+    return { width, height, rgb: out.map((v) => v.toString(16).padStart(2, "0")).join("") };
+  })()`);
 }
 
 function words(page) {

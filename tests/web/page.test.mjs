@@ -18,7 +18,7 @@ import { after, before, beforeEach, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { readPixelFile } from "../support/pixel-file.mjs";
-import { env, launchBrowser, startServer, stopServers } from "./browser.mjs";
+import { env, launchBrowser, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
 
 const layout = JSON.parse(readFileSync(env("TOVALESK_LAYOUT"), "utf8"));
 const tickMs = layout.tick_ms;
@@ -40,13 +40,7 @@ let hasher;
 const hashInPage = `async (pngs) => {
   const hashes = [];
   for (const png of pngs) {
-    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
-      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext("2d", { alpha: false });
-    context.drawImage(bitmap, 0, 0);
-    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const { data } = await (${pngPixelsInPage})(png);
     const digest = await crypto.subtle.digest("SHA-256", data);
     hashes.push(Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join(""));
   }
@@ -349,24 +343,19 @@ describe("every screen", () => {
     const b = 2 * border;
     const shot = await page.screenshot({ clip: { x: box.x + b, y: box.y + b, width: box.width - 2 * b,
       height: box.height - 2 * b }, encoding: "base64" });
-    const blocks = await hasher.evaluate(async (png) => {
-      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext("2d");
-      context.drawImage(bitmap, 0, 0);
-      const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const blocks = await hasher.evaluate(`(async () => {
+      const { width, height, data } = await (${pngPixelsInPage})(${JSON.stringify(shot)});
       let uneven = 0;
-      for (let y = 0; y + 1 < bitmap.height; y += 2) {
-        for (let x = 0; x + 1 < bitmap.width; x += 2) {
-          const at = (dx, dy) => ((y + dy) * bitmap.width + x + dx) * 4;
+      for (let y = 0; y + 1 < height; y += 2) {
+        for (let x = 0; x + 1 < width; x += 2) {
+          const at = (dx, dy) => ((y + dy) * width + x + dx) * 4;
           for (const [dx, dy] of [[1, 0], [0, 1], [1, 1]]) {
             for (let c = 0; c < 3; c++) if (data[at(dx, dy) + c] !== data[at(0, 0) + c]) uneven++;
           }
         }
       }
-      return { width: bitmap.width, height: bitmap.height, uneven };
-    }, shot);
+      return { width, height, uneven };
+    })()`);
     assert.deepEqual(blocks, { width: layout.picture.width * 2, height: layout.picture.height * 2, uneven: 0 });
     await page.close();
   });

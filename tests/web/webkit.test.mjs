@@ -14,7 +14,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { env, startServer, stopServers } from "./browser.mjs";
+import { env, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
 import { Keys, WebKit } from "./webdriver.mjs";
 
 const scratch = mkdtempSync(join(tmpdir(), "tovalesk-webkit-"));
@@ -54,17 +54,7 @@ async function nativeHashes(mode) {
     framesCache.set(mode, await webkit.run(`async (pngs) => {
       const hash = ${hashSource};
       const out = [];
-      for (const png of pngs) {
-        const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
-          { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-        const canvas = document.createElement("canvas");
-        canvas.width = bitmap.width;
-        canvas.height = bitmap.height;
-        const context = canvas.getContext("2d");
-        context.drawImage(bitmap, 0, 0);
-        out.push(hash(context.getImageData(0, 0, bitmap.width, bitmap.height).data));
-      }
+      for (const png of pngs) out.push(hash((await (${pngPixelsInPage})(png)).data));
       return out;
     }`, pngs));
   }
