@@ -17,8 +17,8 @@
 #include "CanvasView.h"
 #include "LessonLook.h"
 #include "LessonParts.h"
+#include "LessonShown.h"
 #include "LessonTexts.h"
-#include "LessonView.h"
 #include "Photographs.h"
 #include "PresentationView.h"
 
@@ -148,13 +148,13 @@ void LessonWindow::SyncPresentation() {
     }
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     presentation_->FitTo(shown ? shown->size() : QSize(1024, 768), canvas_.size());
-    ShowPresentation(ViewAt(player_.Run(), player_.Position()));
+    ShowPresentation(ShownAt(player_.Run(), player_.Position()));
     presentation_->showFullScreen();
     presentation_->activateWindow();
     presentation_->View()->setFocus(Qt::OtherFocusReason);
 }
 
-void LessonWindow::ShowPresentation(const LessonView& view) {
+void LessonWindow::ShowPresentation(const LessonShown& view) {
     CanvasView* shown = presentation_->View();
     shown->SetCanvas(canvas_);
     shown->SetRects(view.Current, view.Earlier);
@@ -233,7 +233,7 @@ void LessonWindow::ShowPosition() {
         slider_->setRange(0, run.LastTick());
         slider_->setValue(player_.Position().Tick);
     }
-    LessonView view = ViewAt(run, player_.Position());
+    LessonShown view = ShownAt(run, player_.Position());
     // The slider's own count; the title below says what the tick is.
     tickLabel_->setText(Text(view.Count));
     if (presentation_->isVisible()) ShowPresentation(view);
@@ -246,7 +246,7 @@ void LessonWindow::ShowPosition() {
     emit PositionChanged();
 }
 
-void LessonWindow::ShowNumbers(const LessonView& view) {
+void LessonWindow::ShowNumbers(const LessonShown& view) {
     ShowText(mark_, view.Mark);
     ShowText(title_, view.Title);
     ShowText(before_, view.Before);

@@ -13,7 +13,7 @@
 #include "Layout.h"
 #include "LessonPlayer.h"
 #include "LessonRun.h"
-#include "LessonView.h"
+#include "LessonShown.h"
 #include "Playback.h"
 #include "StepTimer.h"
 
@@ -102,11 +102,11 @@ private:
     // Paints what the player shows at its position: the canvas and every word.
     void ShowPosition();
     void ShowArrival(int mode);
-    void ShowNumbers(const LessonView& view);
+    void ShowNumbers(const LessonShown& view);
     void ShowRects(const std::vector<LessonRow>& rows);
     // The presentation view shown or hidden as the player says, and drawn.
     void SyncPresentation();
-    void ShowPresentation(const LessonView& view);
+    void ShowPresentation(const LessonShown& view);
 
     LessonPlayer player_;
     std::uint64_t shownRevision_ = ~std::uint64_t(0);

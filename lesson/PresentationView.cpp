@@ -88,7 +88,7 @@ PresentationView::PresentationView(QWidget* parent) : QWidget(parent, Qt::Window
     grid_->addWidget(words_, 0, 1, Qt::AlignTop);
 }
 
-void PresentationView::ShowWords(const LessonView& view) {
+void PresentationView::ShowWords(const LessonShown& view) {
     ShowText(count_, view.Count);
     ShowText(title_, view.Title);
     ShowText(before_, view.Before);

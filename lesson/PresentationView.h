@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "LessonPlayer.h"
-#include "LessonView.h"
+#include "LessonShown.h"
 
 class QGridLayout;
 class QLabel;
@@ -25,7 +25,7 @@ public:
     explicit PresentationView(QWidget* parent = nullptr);
 
     CanvasView* View() const { return view_; }
-    void ShowWords(const LessonView& view);
+    void ShowWords(const LessonShown& view);
     void SetPlaying(bool playing);
     // The largest factor, with the words beside the picture or below it, at
     // which everything fits a screen of that size.

@@ -18,8 +18,8 @@
 #include "LessonLook.h"
 #include "LessonPlayer.h"
 #include "LessonRun.h"
+#include "LessonShown.h"
 #include "LessonTexts.h"
-#include "LessonView.h"
 #include "OwnPictures.h"
 #include "Playback.h"
 
@@ -148,7 +148,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* LessonCanvas() {
 
 // What the lesson says and outlines where it stands, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* LessonViewText() {
-    const LessonView view = ViewAt(player->Run(), player->Position());
+    const LessonShown view = ShownAt(player->Run(), player->Position());
     text = "{\"count\":" + JsonQuoted(view.Count) + ",\"mark\":" + JsonQuoted(view.Mark) +
            ",\"title\":" + JsonQuoted(view.Title) + ",\"before\":" + JsonQuoted(view.Before) +
            ",\"test\":" + JsonQuoted(view.Test) + ",\"after\":" + JsonQuoted(view.After) +

@@ -533,7 +533,7 @@ void LessonWindowTest::noWordIsCutAtAnyPositionOfAnyMode() {
         window.ChooseMode(mode);
         for (LessonPosition at{};; at = window.Run().Next(at)) {
             window.GoTo(at);
-            window.Presentation()->ShowWords(ViewAt(window.Run(), at));
+            window.Presentation()->ShowWords(ShownAt(window.Run(), at));
             for (const char* name : {"Title", "Before", "Test", "After", "Mark", "Count", "PresentationTitle",
                                      "PresentationBefore", "PresentationTest", "PresentationAfter"}) {
                 const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));

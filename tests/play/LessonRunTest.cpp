@@ -10,8 +10,8 @@
 #include "Explain.h"
 #include "Layout.h"
 #include "LessonRun.h"
+#include "LessonShown.h"
 #include "LessonTexts.h"
-#include "LessonView.h"
 #include "PixelCanvas.h"
 #include "Twips.h"
 
@@ -186,12 +186,12 @@ struct ViewRow {
     bool TestShown;
 };
 
-class LessonViews : public testing::TestWithParam<ViewRow> {};
+class LessonShownAt : public testing::TestWithParam<ViewRow> {};
 
-TEST_P(LessonViews, SayAndOutlineWhatThePositionHolds) {
+TEST_P(LessonShownAt, SayAndOutlineWhatThePositionHolds) {
     const ViewRow& row = GetParam();
     const LessonRun run = RunOf(row.Steps);
-    const LessonView view = ViewAt(run, row.At);
+    const LessonShown view = ShownAt(run, row.At);
     EXPECT_EQ(view.Title, row.Title);
     EXPECT_EQ(view.Mark, row.Mark);
     EXPECT_EQ(view.Current.size(), row.Current);
@@ -205,7 +205,7 @@ const std::vector<Step> Mode3Twice{Step{Step::Kind::Click, 3, 0}, Step{Step::Kin
                                    Step{Step::Kind::Click, 3, 0}, Step{Step::Kind::Tick, 0, 2}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Lesson, LessonViews,
+    Lesson, LessonShownAt,
     testing::Values(
         ViewRow{"BeforeTheFirstTick", RunOfMode(3), {0, false}, "Такт 0 от 22", "", 0, 0, false},
         ViewRow{"TheFirstTick", RunOfMode(3), {1, false}, "Такт 1 от 22 · Хоризонтално-Среда", "", 2, 0, true},

@@ -1,5 +1,5 @@
 // What the lesson shows at a position.
-#include "LessonView.h"
+#include "LessonShown.h"
 
 #include <optional>
 
@@ -44,8 +44,8 @@ int FirstMode(const std::vector<Step>& steps) {
     return !steps.empty() && steps.front().What == Step::Kind::Click ? steps.front().Button : 0;
 }
 
-LessonView ViewAt(const LessonRun& run, LessonPosition at) {
-    LessonView view;
+LessonShown ShownAt(const LessonRun& run, LessonPosition at) {
+    LessonShown view;
     const int tick = at.Tick;
     const int last = run.LastTick();
     view.Count = TickOf(tick, last);

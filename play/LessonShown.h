@@ -19,7 +19,7 @@ namespace tovalesk {
 // canvas (x, y, width, height).
 using LessonRow = std::array<std::string, 9>;
 
-struct LessonView {
+struct LessonShown {
     std::string Count;  // the slider's count: "Такт 3 от 22"
     std::string Mark;   // the finishing tick, the restored picture, an error or the idle hint; often empty
     std::string Title;  // where the lesson stands, and the mode that ran the tick
@@ -32,7 +32,7 @@ struct LessonView {
     int Mode = 0;                    // the mode whose arrival map belongs here
 };
 
-LessonView ViewAt(const LessonRun& run, LessonPosition at);
+LessonShown ShownAt(const LessonRun& run, LessonPosition at);
 
 // The mode a schedule chooses first, or 0 where it starts with a tick.
 int FirstMode(const std::vector<Step>& steps);
