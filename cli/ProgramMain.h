@@ -7,6 +7,6 @@ namespace tovalesk {
 
 // Runs `run(argc, argv)` and returns its status; an exception that escapes
 // it is written as "NAME: what it says" and ends with ExitRuntimeError.
-int RunProgram(const char* name, int (*run)(int, char**), int argc, char** argv);
+int RunProgram(const char* name, int (*toolMain)(int, char**), int argc, char** argv);
 
 }  // namespace tovalesk

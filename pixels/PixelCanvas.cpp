@@ -10,8 +10,8 @@
 namespace tovalesk {
 
 PixelCanvas::PixelCanvas(PixelImage basePicture, PixelImage secondPicture)
-    : picture3_(std::move(basePicture)), second_(std::move(secondPicture)), canvas_(picture3_) {
-    if (second_.Width != picture3_.Width || second_.Height != picture3_.Height) {
+    : base_(std::move(basePicture)), second_(std::move(secondPicture)), canvas_(base_) {
+    if (second_.Width != base_.Width || second_.Height != base_.Height) {
         throw std::invalid_argument("the two pictures must have the same size");
     }
 }
@@ -38,7 +38,7 @@ ToolkitStatus PixelCanvas::DisableTimer() {
 }
 
 ToolkitStatus PixelCanvas::RestoreCanvas() {
-    canvas_ = picture3_;
+    canvas_ = base_;
     return ToolkitStatus::Success();
 }
 

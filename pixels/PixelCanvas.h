@@ -26,7 +26,7 @@ public:
     ToolkitStatus DeselectOption(int index) override;
 
     const PixelImage& Canvas() const { return canvas_; }
-    const PixelImage& Picture3() const { return picture3_; }
+    const PixelImage& BasePicture() const { return base_; }
     const PixelImage& SecondPicture() const { return second_; }
 
     bool TimerEnabled() const { return timerEnabled_; }
@@ -38,7 +38,7 @@ public:
 private:
     bool timerEnabled_ = false;
     std::optional<int> selectedOption_;
-    PixelImage picture3_;
+    PixelImage base_;
     PixelImage second_;
     PixelImage canvas_;
 };

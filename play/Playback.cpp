@@ -3,7 +3,7 @@
 
 namespace tovalesk {
 
-std::vector<Step> RunOfMode(int mode) { return {Step{Step::Kind::Click, mode, 0}, Step{Step::Kind::Run, 0, 0}}; }
+std::vector<Step> RunOfMode(int mode) { return {Step{Step::Kind::Click, mode, 0}, Step{Step::Kind::UntilIdle, 0, 0}}; }
 
 bool Playback::Tick() {
     if (!timerEnabled_) return false;

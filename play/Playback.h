@@ -13,7 +13,7 @@
 namespace tovalesk {
 
 struct Step {
-    enum class Kind { Click, Tick, Run };
+    enum class Kind { Click, Tick, UntilIdle };  // "run": ticks until the timer stops
     Kind What = Kind::Tick;
     int Button = 0;  // the option button a click selects
     long Ticks = 1;  // how many ticks a tick step plays
@@ -53,7 +53,7 @@ public:
                 case Step::Kind::Tick:
                     for (long k = 0; k < step.Ticks; ++k) tick();
                     break;
-                case Step::Kind::Run:
+                case Step::Kind::UntilIdle:
                     while (timerEnabled_) tick();
                     break;
             }

@@ -65,7 +65,7 @@ std::string lastError;
 // The page's edge for run-time errors: the error's text is kept for the page
 // to show, and the call reports failure.
 template <typename Handler>
-int Run(Handler handler) {
+int Guarded(Handler handler) {
     try {
         handler();
         return 0;
@@ -91,12 +91,12 @@ EMSCRIPTEN_KEEPALIVE void Form_Load() {
 
 // Option1_Click; 0 when done, 1 after a run-time error.
 EMSCRIPTEN_KEEPALIVE int Option1_Click(int index) {
-    return Run([index] { SelectTraversalMode(state, toolkit, index); });
+    return Guarded([index] { SelectTraversalMode(state, toolkit, index); });
 }
 
 // Timer1_Timer; 0 when done, 1 after a run-time error.
 EMSCRIPTEN_KEEPALIVE int Timer1_Timer() {
-    return Run([] { TraversalStep(state, toolkit); });
+    return Guarded([] { TraversalStep(state, toolkit); });
 }
 
 // The text of the last run-time error; empty when it had none.

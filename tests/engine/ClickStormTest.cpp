@@ -95,7 +95,7 @@ TEST_P(ClickStorm, KeepsEveryPromise) {
             ASSERT_EQ(state.RevealHeight, 50);
             ASSERT_FALSE(canvas.SelectedOption().has_value());
             ASSERT_TRUE(canvas.Canvas() == base) << "the canvas is not the base picture after a reset";
-            ASSERT_TRUE(canvas.Picture3() == base);
+            ASSERT_TRUE(canvas.BasePicture() == base);
         } else {
             // Between resets the counters only grow.
             ASSERT_GE(w, before.RevealWidth.Value());
@@ -109,7 +109,7 @@ TEST_P(ClickStorm, KeepsEveryPromise) {
             }
         }
     }
-    EXPECT_TRUE(canvas.Picture3() == base);
+    EXPECT_TRUE(canvas.BasePicture() == base);
     EXPECT_TRUE(canvas.SecondPicture() == second);
     EXPECT_GT(resets, Steps / 200);  // the storm did finish traversals
     std::printf("seed %llu: %ld steps, %ld traversals finished, counters up to %lld and %d\n",

@@ -100,7 +100,7 @@ TEST_P(PictureRun, CanvasShowsTheSecondPictureExactlyWhereTheRectanglesReached) 
     run.Tick();  // the finishing tick paints, then restores the base picture
     EXPECT_FALSE(run.Pixels.TimerEnabled());
     EXPECT_EQ(run.Pixels.Canvas(), *Base);
-    EXPECT_EQ(run.Pixels.Picture3(), *Base);
+    EXPECT_EQ(run.Pixels.BasePicture(), *Base);
     EXPECT_EQ(run.Pixels.SecondPicture(), *Second);
 }
 

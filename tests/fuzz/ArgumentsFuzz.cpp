@@ -26,7 +26,7 @@ void Require(bool promise) {
     switch (step.What) {
         case Step::Kind::Click: Require(IsTraversalMode(step.Button)); break;
         case Step::Kind::Tick: Require(step.Ticks >= 1 && step.Ticks <= MaxTicksPerStep); break;
-        case Step::Kind::Run: break;
+        case Step::Kind::UntilIdle: break;
     }
 }
 

@@ -42,7 +42,7 @@ std::vector<Step> Schedule(const QString& text) {
     std::vector<Step> steps;
     for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
         if (word == QStringLiteral("run")) {
-            steps.push_back({Step::Kind::Run, 0, 0});
+            steps.push_back({Step::Kind::UntilIdle, 0, 0});
         } else if (word.startsWith(QStringLiteral("click:"))) {
             steps.push_back({Step::Kind::Click, word.mid(6).toInt(), 0});
         } else {

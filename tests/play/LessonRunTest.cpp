@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, LessonPositions,
                                          // Mode 0 for ten ticks, then mode 4 from the counters where they are.
                                          RunRow{"SwitchInMidRun",
                                                 {Step{Step::Kind::Click, 0, 0}, Step{Step::Kind::Tick, 0, 10},
-                                                 Step{Step::Kind::Click, 4, 0}, Step{Step::Kind::Run, 0, 0}},
+                                                 Step{Step::Kind::Click, 4, 0}, Step{Step::Kind::UntilIdle, 0, 0}},
                                                 32}),
                          [](const auto& row) { return std::string(row.param.Name); });
 
@@ -136,11 +136,11 @@ TEST(LessonRun, PaintsEachCanvasAsTheEngineReplayedFromTheStart) {
         second.Pixels[i] = 0xFF000000U | std::uint32_t(i * 7919U + 13U);
     }
     const std::vector<Step> steps{
-        Step{Step::Kind::Click, 0, 0}, Step{Step::Kind::Tick, 0, 10}, Step{Step::Kind::Click, 4, 0},
-        Step{Step::Kind::Run, 0, 0},   Step{Step::Kind::Tick, 0, 3},  Step{Step::Kind::Click, 8, 0},
-        Step{Step::Kind::Tick, 0, 5},  Step{Step::Kind::Click, 8, 0}, Step{Step::Kind::Tick, 0, 3},
-        Step{Step::Kind::Click, 1, 0}, Step{Step::Kind::Run, 0, 0},   Step{Step::Kind::Click, 9, 0},
-        Step{Step::Kind::Run, 0, 0},   Step{Step::Kind::Click, 6, 0}, Step{Step::Kind::Tick, 0, 20}};
+        Step{Step::Kind::Click, 0, 0},     Step{Step::Kind::Tick, 0, 10},     Step{Step::Kind::Click, 4, 0},
+        Step{Step::Kind::UntilIdle, 0, 0}, Step{Step::Kind::Tick, 0, 3},      Step{Step::Kind::Click, 8, 0},
+        Step{Step::Kind::Tick, 0, 5},      Step{Step::Kind::Click, 8, 0},     Step{Step::Kind::Tick, 0, 3},
+        Step{Step::Kind::Click, 1, 0},     Step{Step::Kind::UntilIdle, 0, 0}, Step{Step::Kind::Click, 9, 0},
+        Step{Step::Kind::UntilIdle, 0, 0}, Step{Step::Kind::Click, 6, 0},     Step{Step::Kind::Tick, 0, 20}};
     const LessonRun run(steps, base, second);
 
     PixelCanvas canvas(base, second);
@@ -162,7 +162,7 @@ TEST(LessonRun, CountsOnlyTicksWhileTheTimerRuns) {
     EXPECT_EQ(idle.Last(), (LessonPosition{0, false}));
     EXPECT_EQ(idle.Next({0, false}), (LessonPosition{0, false}));
     // Two traversals: the first one's end shows the base picture back on the way.
-    const LessonRun twice = RunOf({Step{Step::Kind::Click, 3, 0}, Step{Step::Kind::Run, 0, 0},
+    const LessonRun twice = RunOf({Step{Step::Kind::Click, 3, 0}, Step{Step::Kind::UntilIdle, 0, 0},
                                    Step{Step::Kind::Click, 3, 0}, Step{Step::Kind::Tick, 0, 2}});
     ASSERT_EQ(twice.LastTick(), 24);
     EXPECT_EQ(twice.Next({22, false}), (LessonPosition{22, true}));
@@ -201,7 +201,7 @@ TEST_P(LessonShownAt, SayAndOutlineWhatThePositionHolds) {
     EXPECT_TRUE(view.Title.starts_with(view.Count) || row.At.Restored) << view.Count;
 }
 
-const std::vector<Step> Mode3Twice{Step{Step::Kind::Click, 3, 0}, Step{Step::Kind::Run, 0, 0},
+const std::vector<Step> Mode3Twice{Step{Step::Kind::Click, 3, 0}, Step{Step::Kind::UntilIdle, 0, 0},
                                    Step{Step::Kind::Click, 3, 0}, Step{Step::Kind::Tick, 0, 2}};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,7 +16,7 @@
 
 namespace {
 
-int Run(int argc, char** argv) {
+int ToolMain(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: tovalesk-decode PICTURE OUT.rgb32\n");
         return tovalesk::ExitBadArguments;
@@ -37,4 +37,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-decode", Run, argc, argv); }
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-decode", ToolMain, argc, argv); }

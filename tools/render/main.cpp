@@ -85,7 +85,7 @@ std::string Help() {
         .toStdString();
 }
 
-int Run(int argc, char** argv) {
+int ToolMain(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     const Parsed<RenderOptions> parsed = ParseRenderArguments(arguments);
     if (const std::string* error = ErrorOf(parsed)) {
@@ -142,4 +142,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-render", Run, argc, argv); }
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-render", ToolMain, argc, argv); }

@@ -141,7 +141,7 @@ int Finish(Output& out, int status) {
     return status;
 }
 
-int Run(int argc, char** argv) {
+int ToolMain(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     const Parsed<TraceOptions> parsed = ParseTraceArguments(arguments);
     Output out;
@@ -178,4 +178,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-trace", Run, argc, argv); }
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-trace", ToolMain, argc, argv); }
