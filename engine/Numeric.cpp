@@ -32,39 +32,48 @@
 namespace tovalesk {
 namespace portable {
 
+FewestDigits ShortestDigits(double value, bool asFloat) {
+    const int most = asFloat ? 9 : 17;
+    std::array<char, 40> scientific{};
+    int count = 1;
+    for (; count <= most; ++count) {
+        std::snprintf(scientific.data(), scientific.size(), "%.*e", count - 1, value);
+        const bool same = asFloat ? std::strtof(scientific.data(), nullptr) == static_cast<float>(value)
+                                  : std::strtod(scientific.data(), nullptr) == value;
+        if (same) break;
+    }
+    FewestDigits digits;
+    digits.Scientific = scientific.data();
+    digits.Count = std::min(count, most);
+    digits.Exponent = std::atoi(digits.Scientific.c_str() + digits.Scientific.find('e') + 1);
+    return digits;
+}
+
+std::string FixedForm(double value, const FewestDigits& digits) {
+    if (digits.Exponent >= digits.Count - 1) {
+        std::array<char, 400> whole{};
+        std::snprintf(whole.data(), whole.size(), "%.0f", value);
+        return whole.data();
+    }
+    const std::string& science = digits.Scientific;
+    const bool negative = science.front() == '-';
+    const std::size_t e = science.find('e');
+    std::string mantissa = science.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    const std::string sign = negative ? "-" : "";
+    if (digits.Exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(digits.Exponent) + 1;
+        return sign + mantissa.substr(0, whole) + "." + mantissa.substr(whole);
+    }
+    return sign + "0." + std::string(static_cast<std::size_t>(-digits.Exponent - 1), '0') + mantissa;
+}
+
 std::string ShortestText(double value) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    // The fewest significant digits that read back as the same number.
-    std::array<char, 40> scientific{};
-    int digits = 1;
-    for (; digits < 17; ++digits) {
-        std::snprintf(scientific.data(), scientific.size(), "%.*e", digits - 1, value);
-        if (std::strtod(scientific.data(), nullptr) == value) break;
-    }
-    if (digits == 17) std::snprintf(scientific.data(), scientific.size(), "%.16e", value);
-    const std::string science = scientific.data();
-    const std::size_t e = science.find('e');
-    const int exponent = std::atoi(science.c_str() + e + 1);
-    // The same digits written out in fixed form. A whole number is written
-    // exactly, as the library does: as many digits, not padded with zeros.
-    const bool negative = science.front() == '-';
-    std::string mantissa = science.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
-    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
-    std::string fixed = negative ? "-" : "";
-    if (exponent >= digits - 1) {
-        std::array<char, 400> whole{};
-        std::snprintf(whole.data(), whole.size(), "%.0f", value);
-        fixed = whole.data();
-    } else if (exponent >= 0) {
-        const int wholeDigits = exponent + 1;
-        const auto whole = static_cast<std::size_t>(wholeDigits);
-        fixed += mantissa.substr(0, whole) + "." + mantissa.substr(whole);
-    } else {
-        const int zeros = -exponent - 1;
-        fixed += "0." + std::string(static_cast<std::size_t>(zeros), '0') + mantissa;
-    }
-    return fixed.size() <= science.size() ? fixed : science;
+    const FewestDigits digits = ShortestDigits(value, false);
+    std::string fixed = FixedForm(value, digits);
+    return fixed.size() <= digits.Scientific.size() ? fixed : digits.Scientific;
 }
 
 namespace {

@@ -25,6 +25,21 @@ std::int16_t ToInteger16(double value);
 // own answers; used only where the library or the machine lacks them.
 namespace portable {
 
+// The fewest significant digits of a finite value that read back as the
+// same number: as a double, or with `asFloat` as a float (nine digits
+// always do for a float, seventeen for a double).
+struct FewestDigits {
+    std::string Scientific;  // as printf's %e writes them: "-1.6175e+03"
+    int Count = 1;           // how many significant digits
+    int Exponent = 0;        // the power of ten of the first
+};
+FewestDigits ShortestDigits(double value, bool asFloat);
+
+// Those digits written out in fixed form, with no exponent. A whole number
+// is written exactly, as the library does: as many digits, not padded with
+// zeros.
+std::string FixedForm(double value, const FewestDigits& digits);
+
 // The shortest decimal text that reads back as the same number, in the form
 // std::to_chars gives it without a format: fixed or scientific, whichever is
 // shorter, fixed on a tie; "nan", "-nan", "inf" and "-inf" for the rest.
