@@ -13,9 +13,14 @@ web=${2:-build-web/wasm}
 git ls-files -z '*.cpp' '*.h' ':!resources/TovaleskIcon.h' | xargs -0 clang-format --dry-run --Werror
 echo "clang-format: clean"
 
-sources='(engine|pixels|doubles|design|play|cli|qtapp|toolkit|window|lesson|tools|bench|tests)/.*\.cpp$'
+# Our folders are the ones git holds C++ files in; what a build generates
+# lies elsewhere and is not checked. The one list for the files and the
+# headers clang-tidy reports on.
+folders=$(git ls-files '*.cpp' '*.h' | cut -d/ -f1 | sort -u | paste -sd'|')
+headers="/($folders)/[^/]*\.h$"
 # The build's compiler is GCC; a GCC-only warning option means nothing to clang.
-run-clang-tidy -p "$build" -quiet -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option "$PWD/$sources" > "$build/clang-tidy.log" 2>&1 || {
+run-clang-tidy -p "$build" -quiet -j "$(nproc)" -extra-arg=-Wno-unknown-warning-option -header-filter="$headers" \
+  "$PWD/($folders)/.*\.cpp$" > "$build/clang-tidy.log" 2>&1 || {
   grep -E '(warning|error):' "$build/clang-tidy.log" | sort -u
   echo "clang-tidy: findings above (whole log in $build/clang-tidy.log)"
   exit 1
@@ -29,7 +34,7 @@ if [[ -f $web/compile_commands.json ]]; then
   read -r -a emscripten <<<"$(em++ --cflags)"
   extra=()
   for flag in "${emscripten[@]}"; do extra+=("-extra-arg=$flag"); done
-  run-clang-tidy -p "$web" -quiet -j "$(nproc)" "${extra[@]}" "$PWD/(web|play)/.*\.cpp$" \
+  run-clang-tidy -p "$web" -quiet -j "$(nproc)" "${extra[@]}" -header-filter="$headers" "$PWD/(web|play)/.*\.cpp$" \
     > "$web/clang-tidy.log" 2>&1 || {
     grep -E '(warning|error):' "$web/clang-tidy.log" | sort -u
     echo "clang-tidy (browser build): findings above (whole log in $web/clang-tidy.log)"
