@@ -12,23 +12,18 @@
 #include <cstring>
 #include <regex>
 
+#include "Messages.h"
+
 namespace tovalesk {
 namespace {
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& why) {
-    std::string message = "cannot write " + path;
-    message += ": ";
-    message += why;
-    throw OutputError{message};
+[[noreturn]] void Refuse(const std::string& path, OutputProblem problem, int cause = 0, unsigned mode = 0) {
+    OutputError error{"", path, problem, cause, mode};
+    error.Message = OutputErrorText(error, EnglishArguments);
+    throw error;
 }
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& why, int cause) {
-    Refuse(path, why + " (" + std::strerror(cause) + ")");
-}
-
-[[noreturn]] void Failed(const std::string& path, int cause) {
-    throw OutputError{"cannot write " + path + ": " + std::strerror(cause)};
-}
+[[noreturn]] void Failed(const std::string& path, int cause) { Refuse(path, OutputProblem::Failed, cause); }
 
 // A path inside a folder.
 std::string Inside(const std::string& folder, const std::string& name) {
@@ -61,16 +56,16 @@ std::string RealPath(const std::string& path) {
 void RequireWritableParent(const std::string& path) {
     const std::string parent = Parent(path);
     struct stat info {};
-    if (::stat(parent.c_str(), &info) != 0) Refuse(path, "its folder does not exist", errno);
-    if (!S_ISDIR(info.st_mode)) Refuse(path, "its folder does not exist", ENOTDIR);
-    if (::access(parent.c_str(), W_OK) != 0) Refuse(path, "its folder cannot be written into", errno);
+    if (::stat(parent.c_str(), &info) != 0) Refuse(path, OutputProblem::FolderMissing, errno);
+    if (!S_ISDIR(info.st_mode)) Refuse(path, OutputProblem::FolderMissing, ENOTDIR);
+    if (::access(parent.c_str(), W_OK) != 0) Refuse(path, OutputProblem::FolderNotWritable, errno);
 }
 
-const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISBLK(mode)) return "a block device";
-    return "not a file";
+std::string_view KindOf(mode_t mode, const ArgumentWords& words) {
+    if (S_ISDIR(mode)) return words.AFolder;
+    if (S_ISSOCK(mode)) return words.ASocket;
+    if (S_ISBLK(mode)) return words.ABlockDevice;
+    return words.NotAFile;
 }
 
 bool IsFrameName(const std::string& name) {
@@ -121,22 +116,42 @@ void RemoveOwn(const std::string& folder, const std::vector<std::string>& writte
 
 }  // namespace
 
+std::string OutputErrorText(const OutputError& error, const ArgumentWords& words) {
+    std::string why;
+    switch (error.Problem) {
+        case OutputProblem::Failed: break;
+        case OutputProblem::FolderMissing: why = words.FolderMissing; break;
+        case OutputProblem::FolderNotWritable: why = words.FolderNotWritable; break;
+        case OutputProblem::NotReplaceable: why = words.NotReplaceable; break;
+        case OutputProblem::NotAFileToWrite:
+            why = Filled(words.NotAFileToWrite, {KindOf(mode_t(error.Mode), words)});
+            break;
+        case OutputProblem::LinkToNothing: why = words.LinkToNothing; break;
+        case OutputProblem::NotAFramesFolder: why = words.NotAFramesFolder; break;
+        case OutputProblem::NotAFrame: why = words.NotAFrame; break;
+    }
+    if (error.Cause != 0) {
+        const std::string cause = std::strerror(error.Cause);
+        why = why.empty() ? cause : why + " (" + cause + ")";
+    }
+    return Filled(words.CannotWrite, {error.Path, why});
+}
+
 FileOutput PlanFile(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
         if (S_ISREG(info.st_mode)) {
             const std::string real = RealPath(path);
             if (::access(real.c_str(), W_OK) != 0 || ::access(Parent(real).c_str(), W_OK) != 0) {
-                Refuse(path, "cannot be replaced here (no write permission)", EACCES);
+                Refuse(path, OutputProblem::NotReplaceable, EACCES);
             }
             return {real, false};
         }
         if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)) return {path, true};
-        Refuse(path, std::string("is ") + KindOf(info.st_mode) + ", not a file to write",
-               S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        Refuse(path, OutputProblem::NotAFileToWrite, S_ISDIR(info.st_mode) ? EISDIR : EINVAL, info.st_mode);
     }
     struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0) Refuse(path, "is a symbolic link to nothing", ENOENT);
+    if (::lstat(path.c_str(), &link) == 0) Refuse(path, OutputProblem::LinkToNothing, ENOENT);
     RequireWritableParent(path);
     return {path, false};
 }
@@ -180,21 +195,19 @@ void WriteFile(const std::string& path, std::string_view bytes) { Write(PlanFile
 FramesOutput PlanFrames(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
-        if (!S_ISDIR(info.st_mode)) Refuse(path, "is not a folder for frames", ENOTDIR);
+        if (!S_ISDIR(info.st_mode)) Refuse(path, OutputProblem::NotAFramesFolder, ENOTDIR);
         const std::string real = RealPath(path);
         for (const std::string& name : Entries(real)) {
             struct stat entry {};
             if (!IsFrameName(name) || ::lstat(Inside(real, name).c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) {
-                Refuse(Inside(path, name),
-                       "is not a frame of an earlier run: frames go into a new or empty folder, "
-                       "or replace the frames of an earlier run");
+                Refuse(Inside(path, name), OutputProblem::NotAFrame);
             }
         }
-        if (::access(Parent(real).c_str(), W_OK) != 0) Refuse(path, "its folder cannot be written into", errno);
+        if (::access(Parent(real).c_str(), W_OK) != 0) Refuse(path, OutputProblem::FolderNotWritable, errno);
         return {real, true};
     }
     struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0) Refuse(path, "is a symbolic link to nothing", ENOENT);
+    if (::lstat(path.c_str(), &link) == 0) Refuse(path, OutputProblem::LinkToNothing, ENOENT);
     RequireWritableParent(path);
     return {path, false};
 }

@@ -11,18 +11,40 @@
 //    a folder beside it and swapped in only when all are there.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ArgumentTexts.h"
+
 namespace tovalesk {
+
+// What is wrong with an output.
+enum class OutputProblem : std::uint8_t {
+    Failed,             // the system refused a step of the writing: the cause says why
+    FolderMissing,      // the path's folder does not exist
+    FolderNotWritable,  // nothing may be written into the path's folder
+    NotReplaceable,     // a file there that may not be replaced
+    NotAFileToWrite,    // a folder, a socket, a block device
+    LinkToNothing,      // a symbolic link whose target does not exist
+    NotAFramesFolder,   // frames asked for where a file is
+    NotAFrame,          // a frames folder that holds something else
+};
 
 // A failure to write, or a path refused: the message names the path and the
 // cause. A program ends on it with ExitBadArguments.
 struct OutputError {
-    std::string Message;
+    std::string Message;  // in the tools' English words
+    std::string Path;
+    OutputProblem Problem = OutputProblem::Failed;
+    int Cause = 0;      // the system's error number, or 0
+    unsigned Mode = 0;  // what is at the path, for NotAFileToWrite (st_mode)
 };
+
+// The error in `words`: "cannot write PATH: why (the system's words)".
+std::string OutputErrorText(const OutputError& error, const ArgumentWords& words);
 
 struct FileOutput {
     std::string Path;  // where the bytes go: a link's target

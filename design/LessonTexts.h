@@ -105,4 +105,41 @@ inline constexpr std::string_view PicturesKept = " Досегашните кар
 // A phone's or a camera's photograph is taken, and made smaller for the lesson.
 inline constexpr int LargestPictureSide = 8192;
 
+// The lesson's help on its command line: %1 the last option button, %2 the
+// largest enlargement, %3 the built-in photographs' size.
+inline constexpr std::string_view CommandLineHelp =
+    R"(употреба: tovalesk-lesson [--mode N | СТЪПКА...] [--tick K] [--scale S]
+                         [--outlines on|off] [--base ФАЙЛ --second ФАЙЛ]
+                         [--grab ФАЙЛ.png | --grab-canvas ФАЙЛ.png]
+
+Урокът: едно обхождане, забавено, такт по такт и обяснено. Изберете начин
+на обхождане в прозореца или го дайте тук; СТЪПКИТЕ са като при
+tovalesk-trace (click:N, tick, tick*K, run), за смяна на начина по средата.
+
+възможности:
+  --mode N             бутон за избор N (от 0 до %1) от самото начало: click:N run
+  --tick K             отваря на такт K, от 0 до последния такт на обхождането
+  --scale S            платното, уголемено S пъти, от 1 до %2 (иначе: най-голямото,
+                       при което целият прозорец се побира на екрана;
+                       с --grab: на екран 1920 x 1080)
+  --outlines on|off    очертава правоъгълниците на такта (иначе: on)
+  --base ФАЙЛ --second ФАЙЛ
+                       картините на класа, JPEG или PNG, с еднакъв размер
+                       (най-много 8192 x 8192), вместо снимките; обърнати
+                       правилно, а по-голяма от снимките картина — намалена
+                       до техния размер %3
+  --grab ФАЙЛ.png      рисува прозореца в това състояние във ФАЙЛ.png, без да
+                       го показва, и свършва
+  --grab-canvas ФАЙЛ.png
+                       същото, само платното, както го показва прозорецът
+  -h, --help           този текст
+
+клавиши: интервалът пуска и спира, стрелките минават такт напред и назад,
+Home и End отиват в началото и в края; F11 — на цял екран, Esc — обратно.
+
+изходен код: 0 — готово; 2 — грешни аргументи, картини, които не стават,
+или картина, която не може да се запише (един ред в стандартния изход за
+грешки казва защо).
+)";
+
 }  // namespace tovalesk::lesson

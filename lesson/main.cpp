@@ -14,7 +14,9 @@
 #include "CanvasView.h"
 #include "ExitStatus.h"
 #include "Layout.h"
+#include "LessonTexts.h"
 #include "LessonWindow.h"
+#include "Messages.h"
 #include "Modes.h"
 #include "Outputs.h"
 #include "ProgramMain.h"
@@ -24,49 +26,24 @@ namespace {
 
 using namespace tovalesk;
 
-// %1 the last option button, %2 the largest scale, %3 the built-in photographs' size.
-constexpr const char* HelpTemplate = R"(usage: tovalesk-lesson [--mode N | STEP...] [--tick K] [--scale S]
-                       [--outlines on|off] [--base FILE --second FILE]
-                       [--grab FILE.png | --grab-canvas FILE.png]
-
-The lesson window: one traversal slowed, stepped and explained. Choose a mode
-in the window, or give one here; STEPs are as for tovalesk-trace (click:N,
-tick, tick*K, run), for a switch of mode in mid-run.
-
-options:
-  --mode N             option button N (0 to %1) from the start: click:N run
-  --tick K             open at tick K, from 0 to the run's last tick
-  --scale S            the canvas enlarged S times, 1 to %2 (default: the
-                       largest at which the whole window fits the screen;
-                       with --grab, a 1920 x 1080 screen)
-  --outlines on|off    outline the tick's rectangles (default on)
-  --base FILE --second FILE
-                       the class's own pictures, JPEG or PNG, of one size
-                       (at most 8192 x 8192), in place of the photographs;
-                       turned upright, and a picture larger than them made
-                       smaller to fit their %3
-  --grab FILE.png      draw the window in that state into FILE.png without
-                       showing it, and end
-  --grab-canvas FILE.png
-                       the same with only the canvas, as the window shows it
-  -h, --help           this text
-
-keys: Space plays and pauses, the arrows step a tick, Home and End jump.
-
-exit status: 0 done; 2 bad arguments, pictures that cannot be used, or the
-picture could not be written (one line on standard error says why).
-)";
-
 std::string Help() {
-    return QString::fromUtf8(HelpTemplate)
+    return QString::fromUtf8(lesson::CommandLineHelp.data(), qsizetype(lesson::CommandLineHelp.size()))
         .arg(ModeCount - 1)
         .arg(LargestLessonScale)
         .arg(QString::fromStdString(DesignPictureText()))
         .toStdString();
 }
 
+// The lesson speaks Bulgarian, on its command line as in its window.
+const ArgumentWords& Words = BulgarianArguments;
+
 int Refuse(const std::string& why) {
-    std::fprintf(stderr, "tovalesk-lesson: %s (try --help)\n", why.c_str());
+    std::fprintf(stderr, "tovalesk-lesson: %s %s\n", why.c_str(), std::string(Words.TryHelp).c_str());
+    return ExitBadArguments;
+}
+
+int RefuseOutput(const OutputError& error) {
+    std::fprintf(stderr, "tovalesk-lesson: %s\n", OutputErrorText(error, Words).c_str());
     return ExitBadArguments;
 }
 
@@ -82,11 +59,11 @@ QSize Room(const QScreen* screen) {
     return screen->availableGeometry().size() - FrameRoom;
 }
 
-int Run(int argc, char** argv) {
+int ToolMain(int argc, char** argv) {
     // Qt reads the toolkit's own options; the lesson's are read above them.
     int qtArgc = argc > 0 ? 1 : 0;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const Parsed<LessonOptions> parsed = ParseLessonArguments(arguments);
+    const Parsed<LessonOptions> parsed = ParseLessonArguments(arguments, Words);
     if (const std::string* error = ErrorOf(parsed)) return Refuse(*error);
     const LessonOptions& options = std::get<LessonOptions>(parsed);
     if (options.Help) {
@@ -99,8 +76,7 @@ int Run(int argc, char** argv) {
         try {
             grab = PlanFile(options.Grab);
         } catch (const OutputError& error) {
-            std::fprintf(stderr, "tovalesk-lesson: %s\n", error.Message.c_str());
-            return ExitBadArguments;
+            return RefuseOutput(error);
         }
         // A picture made without a screen: Qt's offscreen platform draws it.
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -127,8 +103,8 @@ int Run(int argc, char** argv) {
     window.SetSchedule(options.Steps);
     if (options.Tick) {
         if (*options.Tick > window.Run().LastTick()) {
-            return Refuse("--tick " + std::to_string(*options.Tick) + ": the run has ticks 0 to " +
-                          std::to_string(window.Run().LastTick()));
+            return Refuse(
+                Filled(Words.TickPastRun, {std::to_string(*options.Tick), std::to_string(window.Run().LastTick())}));
         }
         window.GoTo({int(*options.Tick), false});
     }
@@ -148,14 +124,13 @@ int Run(int argc, char** argv) {
         buffer.open(QIODevice::WriteOnly);
         const QPixmap drawn = options.GrabCanvasOnly ? window.View()->grab() : window.grab();
         if (!drawn.save(&buffer, "PNG")) {
-            std::fprintf(stderr, "tovalesk-lesson: cannot encode a PNG\n");
+            std::fprintf(stderr, "tovalesk-lesson: %s\n", std::string(Words.CannotEncode).c_str());
             return ExitFailed;
         }
         try {
             Write(grab, std::string_view(png.constData(), std::size_t(png.size())));
         } catch (const OutputError& error) {
-            std::fprintf(stderr, "tovalesk-lesson: %s\n", error.Message.c_str());
-            return ExitBadArguments;
+            return RefuseOutput(error);
         }
         return ExitDone;
     }
@@ -165,4 +140,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-lesson", Run, argc, argv); }
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-lesson", ToolMain, argc, argv); }

@@ -12,6 +12,7 @@
 
 #include "Layout.h"
 #include "LessonPlayer.h"
+#include "Messages.h"
 #include "Modes.h"
 #include "Twips.h"
 
@@ -22,7 +23,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 // A whole number in decimal digits with an optional minus sign, or nothing;
 // `tooLarge` tells a number that has more digits than a long holds.
-std::optional<long> WholeNumber(std::string_view text, bool& tooLarge) {
+std::optional<long> LongFromDigits(std::string_view text, bool& tooLarge) {
     long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     tooLarge = error == std::errc::result_out_of_range && end == text.data() + text.size();
@@ -55,44 +56,81 @@ std::optional<Number> DecimalNumber(std::string_view text) {
 #endif
 }
 
-Parsed<long> WholeInRange(std::string_view text, long low, long high, const std::string& what) {
-    const std::string range = std::to_string(low) + " to " + std::to_string(high);
+// A whole number from `low` to `high`; `argument` is how the refusal names
+// what was given, `what` what the number is.
+Parsed<long> WholeInRange(std::string_view text, long low, long high, const std::string& argument,
+                          std::string_view what, const ArgumentWords& words) {
+    const std::string lowText = std::to_string(low);
+    const std::string highText = std::to_string(high);
     bool tooLarge = false;
-    const auto value = WholeNumber(text, tooLarge);
-    if (!value && !tooLarge) return what + " must be a whole number from " + range;
-    if (!value) return what + " must be " + range;
-    if (*value < low || *value > high) return what + " must be " + range;
+    const auto value = LongFromDigits(text, tooLarge);
+    if (!value && !tooLarge) return Filled(words.NotWhole, {argument, what, lowText, highText});
+    if (!value || *value < low || *value > high) return Filled(words.OutOfRange, {argument, what, lowText, highText});
     return *value;
 }
 
-// -h or --help anywhere on the line asks for the help text and nothing else.
+// A refusal from a parsed value, or the value kept in `into`.
+template <typename T, typename Into>
+ArgumentRefusal Keep(const Parsed<T>& parsed, Into& into) {
+    if (const std::string* error = ErrorOf(parsed)) return *error;
+    into = std::get<T>(parsed);
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool AsksForHelp(const std::vector<std::string_view>& arguments) {
     return std::any_of(arguments.begin(), arguments.end(),
                        [](std::string_view argument) { return argument == "-h" || argument == "--help"; });
 }
 
-}  // namespace
+ArgumentRefusal ReadByTable(const std::vector<std::string_view>& arguments, std::size_t from,
+                            const std::vector<OptionRule>& table,
+                            const std::function<ArgumentRefusal(std::string_view)>& other, const ArgumentWords& words) {
+    // An option given twice is refused: which of the two was meant is not
+    // the reader's to guess.
+    std::vector<std::string_view> given;
+    for (std::size_t i = from; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const auto rule =
+            std::find_if(table.begin(), table.end(), [argument](const OptionRule& r) { return r.Name == argument; });
+        if (rule == table.end()) {
+            if (ArgumentRefusal refusal = other(argument)) return refusal;
+            continue;
+        }
+        const std::string name(argument);
+        if (i + 1 == arguments.size()) {
+            return Filled(words.WantsAfter, {name, rule->Wants.empty() ? words.AValue : rule->Wants});
+        }
+        if (std::find(given.begin(), given.end(), argument) != given.end()) return Filled(words.GivenTwice, {name});
+        given.push_back(argument);
+        const std::string_view value = arguments[++i];
+        if (rule->Path && value.empty()) return Filled(words.EmptyPath, {name});
+        if (ArgumentRefusal refusal = rule->Take(value)) return refusal;
+    }
+    return std::nullopt;
+}
 
-Parsed<Step> ParseStepArgument(std::string_view text) {
-    const auto withArgument = [text](const std::string& why) { return std::string(text) + ": " + why; };
+Parsed<Step> ParseStepArgument(std::string_view text, const ArgumentWords& words) {
     if (text == "tick") return Step{Step::Kind::Tick, 0, 1};
-    if (text == "run") return Step{Step::Kind::Run, 0, 0};
+    if (text == "run") return Step{Step::Kind::UntilIdle, 0, 0};
+    const std::string argument(text);
     if (text.starts_with("tick*")) {
-        const Parsed<long> count = WholeInRange(text.substr(5), 1, MaxTicksPerStep, "the tick count");
-        if (const std::string* error = ErrorOf(count)) return withArgument(*error);
+        const Parsed<long> count = WholeInRange(text.substr(5), 1, MaxTicksPerStep, argument, words.TickCount, words);
+        if (const std::string* error = ErrorOf(count)) return *error;
         return Step{Step::Kind::Tick, 0, std::get<long>(count)};
     }
     if (text.starts_with("click:")) {
-        const Parsed<long> index = WholeInRange(text.substr(6), 0, ModeCount - 1, "the option index");
-        if (const std::string* error = ErrorOf(index)) return withArgument(*error);
+        const Parsed<long> index = WholeInRange(text.substr(6), 0, ModeCount - 1, argument, words.OptionIndex, words);
+        if (const std::string* error = ErrorOf(index)) return *error;
         return Step{Step::Kind::Click, int(std::get<long>(index)), 0};
     }
-    return Quoted(text) + ": not a step (click:N, tick, tick*K or run)";
+    return Filled(words.NotAStep, {text});
 }
 
-Parsed<int> ParseMode(std::string_view text) {
-    const Parsed<long> mode = WholeInRange(text, 0, ModeCount - 1, "the mode, an option index,");
-    if (const std::string* error = ErrorOf(mode)) return "--mode " + std::string(text) + ": " + *error;
+Parsed<int> ParseMode(std::string_view text, const ArgumentWords& words) {
+    const Parsed<long> mode = WholeInRange(text, 0, ModeCount - 1, "--mode " + std::string(text), words.Mode, words);
+    if (const std::string* error = ErrorOf(mode)) return *error;
     return int(std::get<long>(mode));
 }
 
@@ -122,22 +160,27 @@ Parsed<double> ParseFraction(std::string_view text) {
     return *value;
 }
 
-// The options already given: one given again is refused, since which of the
-// two was meant is not the tool's to guess.
-class GivenOnce {
-public:
-    // The sentence for `option` given a second time; null the first time.
-    std::optional<std::string> Again(std::string_view option) {
-        if (std::find(given_.begin(), given_.end(), option) != given_.end()) {
-            return std::string(option) + ": given twice";
-        }
-        given_.push_back(option);
-        return std::nullopt;
-    }
+namespace {
 
-private:
-    std::vector<std::string_view> given_;
-};
+// A step kept at the end of `steps`.
+std::function<ArgumentRefusal(std::string_view)> StepInto(std::vector<Step>& steps, const ArgumentWords& words) {
+    return [&steps, &words](std::string_view argument) -> ArgumentRefusal {
+        Step step;
+        if (ArgumentRefusal refusal = Keep(ParseStepArgument(argument, words), step)) return refusal;
+        steps.push_back(step);
+        return std::nullopt;
+    };
+}
+
+// A path kept in `into`.
+std::function<ArgumentRefusal(std::string_view)> PathInto(std::string& into) {
+    return [&into](std::string_view value) -> ArgumentRefusal {
+        into = value;
+        return std::nullopt;
+    };
+}
+
+}  // namespace
 
 Parsed<TraceOptions> ParseTraceArguments(const std::vector<std::string_view>& arguments) {
     TraceOptions options;
@@ -146,21 +189,12 @@ Parsed<TraceOptions> ParseTraceArguments(const std::vector<std::string_view>& ar
         options.Help = true;
         return options;
     }
-    GivenOnce given;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--source") {
-            if (auto again = given.Again(argument)) return *again;
-            if (i + 1 == arguments.size()) return std::string("--source: wants WIDTHxHEIGHT after it");
-            const Parsed<SourceSize> source = ParseSource(arguments[++i]);
-            if (const std::string* error = ErrorOf(source)) return *error;
-            options.Source = std::get<SourceSize>(source);
-            continue;
-        }
-        const Parsed<Step> step = ParseStepArgument(argument);
-        if (const std::string* error = ErrorOf(step)) return *error;
-        options.Steps.push_back(std::get<Step>(step));
-    }
+    const std::vector<OptionRule> table{
+        {"--source", false, "WIDTHxHEIGHT",
+         [&](std::string_view value) { return Keep(ParseSource(value), options.Source); }},
+    };
+    if (ArgumentRefusal refusal = ReadByTable(arguments, 0, table, StepInto(options.Steps, EnglishArguments)))
+        return *refusal;
     if (options.Steps.empty()) return std::string("no steps: give at least one, as click:0 run");
     return options;
 }
@@ -178,32 +212,17 @@ Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& 
         return Quoted(options.Command) + ": not a command (frames, animation, arrival or sheet)";
     }
     bool hasAt = false;
-    GivenOnce given;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const bool isOption = argument == "--out" || argument == "--mode" || argument == "--at";
-        if (isOption && i + 1 == arguments.size()) return std::string(argument) + ": wants a value after it";
-        if (isOption) {
-            if (auto again = given.Again(argument)) return *again;
-        }
-        if (argument == "--out") {
-            if (arguments[i + 1].empty()) return std::string("--out: the path is empty");
-            options.Out = arguments[++i];
-        } else if (argument == "--mode") {
-            const Parsed<int> mode = ParseMode(arguments[++i]);
-            if (const std::string* error = ErrorOf(mode)) return *error;
-            options.Mode = std::get<int>(mode);
-        } else if (argument == "--at") {
-            const Parsed<double> fraction = ParseFraction(arguments[++i]);
-            if (const std::string* error = ErrorOf(fraction)) return *error;
-            options.Fraction = std::get<double>(fraction);
-            hasAt = true;
-        } else {
-            const Parsed<Step> step = ParseStepArgument(argument);
-            if (const std::string* error = ErrorOf(step)) return *error;
-            options.Steps.push_back(std::get<Step>(step));
-        }
-    }
+    const std::vector<OptionRule> table{
+        {"--out", true, "", PathInto(options.Out)},
+        {"--mode", false, "", [&](std::string_view value) { return Keep(ParseMode(value), options.Mode); }},
+        {"--at", false, "",
+         [&](std::string_view value) {
+             hasAt = true;
+             return Keep(ParseFraction(value), options.Fraction);
+         }},
+    };
+    if (ArgumentRefusal refusal = ReadByTable(arguments, 1, table, StepInto(options.Steps, EnglishArguments)))
+        return *refusal;
     const std::string& command = options.Command;
     if (options.Out.empty()) return command + ": wants --out PATH";
     if (runs && options.Mode.has_value() == !options.Steps.empty()) {
@@ -216,56 +235,55 @@ Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& 
     return options;
 }
 
-Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& arguments) {
+Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& arguments, const ArgumentWords& words) {
     LessonOptions options;
     if (AsksForHelp(arguments)) {
         options.Help = true;
         return options;
     }
-    GivenOnce given;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        const bool isOption = argument == "--mode" || argument == "--tick" || argument == "--scale" ||
-                              argument == "--outlines" || argument == "--grab" || argument == "--grab-canvas" ||
-                              argument == "--base" || argument == "--second";
-        if (isOption && i + 1 == arguments.size()) return std::string(argument) + ": wants a value after it";
-        if (isOption) {
-            if (auto again = given.Again(argument)) return *again;
-        }
-        if (argument == "--mode") {
-            const Parsed<int> mode = ParseMode(arguments[++i]);
-            if (const std::string* error = ErrorOf(mode)) return *error;
-            options.Mode = std::get<int>(mode);
-        } else if (argument == "--tick") {
-            const std::string_view text = arguments[++i];
-            const Parsed<long> tick = WholeInRange(text, 0, MaxTicksPerStep, "the tick");
-            if (const std::string* error = ErrorOf(tick)) return "--tick " + std::string(text) + ": " + *error;
-            options.Tick = std::get<long>(tick);
-        } else if (argument == "--scale") {
-            const std::string_view text = arguments[++i];
-            const Parsed<long> scale = WholeInRange(text, 1, LargestLessonScale, "the scale");
-            if (const std::string* error = ErrorOf(scale)) return "--scale " + std::string(text) + ": " + *error;
-            options.Scale = int(std::get<long>(scale));
-        } else if (argument == "--outlines") {
-            const std::string_view text = arguments[++i];
-            if (text != "on" && text != "off") return "--outlines " + Quoted(text) + ": must be on or off";
-            options.Outlines = text == "on";
-        } else if (argument == "--grab" || argument == "--grab-canvas") {
-            if (arguments[i + 1].empty()) return std::string(argument) + ": the path is empty";
-            if (!options.Grab.empty()) return std::string("wants one of --grab and --grab-canvas, once");
-            options.Grab = arguments[++i];
-            options.GrabCanvasOnly = argument == "--grab-canvas";
-        } else if (argument == "--base" || argument == "--second") {
-            if (arguments[i + 1].empty()) return std::string(argument) + ": the path is empty";
-            (argument == "--base" ? options.Base : options.Second) = arguments[++i];
-        } else {
-            const Parsed<Step> step = ParseStepArgument(argument);
-            if (const std::string* error = ErrorOf(step)) return *error;
-            options.Steps.push_back(std::get<Step>(step));
-        }
-    }
-    if (options.Mode && !options.Steps.empty()) return std::string("wants either --mode N or steps, not both");
-    if (options.Base.empty() != options.Second.empty()) return std::string("wants both --base FILE and --second FILE");
+    const auto grab = [&options, &words](bool canvasOnly) {
+        return [&options, &words, canvasOnly](std::string_view value) -> ArgumentRefusal {
+            if (!options.Grab.empty()) return std::string(words.OneGrab);
+            options.Grab = value;
+            options.GrabCanvasOnly = canvasOnly;
+            return std::nullopt;
+        };
+    };
+    // A number named by its option and value in a refusal: "--tick x: ...".
+    const auto whole = [&words](std::string_view option, std::string_view value, long low, long high,
+                                std::string_view what) {
+        return WholeInRange(value, low, high, std::string(option) + " " + std::string(value), what, words);
+    };
+    const std::vector<OptionRule> table{
+        {"--mode", false, "", [&](std::string_view value) { return Keep(ParseMode(value, words), options.Mode); }},
+        {"--tick", false, "",
+         [&](std::string_view value) {
+             return Keep(whole("--tick", value, 0, MaxTicksPerStep, words.Tick), options.Tick);
+         }},
+        {"--scale", false, "",
+         [&](std::string_view value) -> ArgumentRefusal {
+             long scale = 0;
+             if (ArgumentRefusal refusal = Keep(whole("--scale", value, 1, LargestLessonScale, words.Scale), scale)) {
+                 return refusal;
+             }
+             options.Scale = int(scale);
+             return std::nullopt;
+         }},
+        {"--outlines", false, "",
+         [&](std::string_view value) -> ArgumentRefusal {
+             if (value != "on" && value != "off") return Filled(words.OnOrOff, {"--outlines", value});
+             options.Outlines = value == "on";
+             return std::nullopt;
+         }},
+        {"--grab", true, "", grab(false)},
+        {"--grab-canvas", true, "", grab(true)},
+        {"--base", true, "", PathInto(options.Base)},
+        {"--second", true, "", PathInto(options.Second)},
+    };
+    if (ArgumentRefusal refusal = ReadByTable(arguments, 0, table, StepInto(options.Steps, words), words))
+        return *refusal;
+    if (options.Mode && !options.Steps.empty()) return std::string(words.ModeOrSteps);
+    if (options.Base.empty() != options.Second.empty()) return std::string(words.BothPictures);
     if (options.Mode) options.Steps = RunOfMode(*options.Mode);
     return options;
 }

@@ -1,16 +1,19 @@
 // The command lines of the tools and the lesson window, parsed with every
 // number range-checked where it is read: the steps (click:N, tick, tick*K,
 // run), the trace's --source, the render tool's commands and options and the
-// lesson window's. Nothing here prints or exits; an error is a message that
-// names the argument and says why.
+// lesson window's, each by one table of its options. Nothing here prints or
+// exits; an error is a message that names the argument and says why, in the
+// words the reading program gives (the lesson's are Bulgarian).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "ArgumentTexts.h"
 #include "Playback.h"
 
 namespace tovalesk {
@@ -30,12 +33,34 @@ const std::string* ErrorOf(const Parsed<T>& parsed) {
     return std::get_if<std::string>(&parsed);
 }
 
+// -h or --help anywhere on the line asks for the help text and nothing else.
+bool AsksForHelp(const std::vector<std::string_view>& arguments);
+
+// Why an argument cannot be taken, or nothing when it was.
+using ArgumentRefusal = std::optional<std::string>;
+
+// One option of a command line: its name, and what taking the value after
+// it does. Every option is given at most once, and always with a value.
+struct OptionRule {
+    std::string_view Name;
+    bool Path = false;       // the value is a path, which may not be empty
+    std::string_view Wants;  // what the value is, for the refusal of a missing one; empty: "a value"
+    std::function<ArgumentRefusal(std::string_view value)> Take;
+};
+
+// Reads arguments[from] onwards by `table`; an argument that names none of
+// its options goes to `other` (a step, say). The first refusal, or nothing.
+ArgumentRefusal ReadByTable(const std::vector<std::string_view>& arguments, std::size_t from,
+                            const std::vector<OptionRule>& table,
+                            const std::function<ArgumentRefusal(std::string_view)>& other,
+                            const ArgumentWords& words = EnglishArguments);
+
 // One step: "click:N" (N an option button, 0 to 10), "tick", "tick*K" (K from
 // 1 to MaxTicksPerStep) or "run".
-Parsed<Step> ParseStepArgument(std::string_view text);
+Parsed<Step> ParseStepArgument(std::string_view text, const ArgumentWords& words = EnglishArguments);
 
 // An option button, 0 to 10, as --mode gives it.
-Parsed<int> ParseMode(std::string_view text);
+Parsed<int> ParseMode(std::string_view text, const ArgumentWords& words = EnglishArguments);
 
 // "WIDTHxHEIGHT" in twips, each finite, above 0 and at most LargestSource.
 struct SourceSize {
@@ -78,7 +103,8 @@ struct LessonOptions {
     std::string Base;             // the class's own pictures, both or neither
     std::string Second;
 };
-// tovalesk-lesson's arguments, the program's name left out.
-Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& arguments);
+// tovalesk-lesson's arguments, the program's name left out, refused in `words`.
+Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& arguments,
+                                           const ArgumentWords& words = EnglishArguments);
 
 }  // namespace tovalesk

@@ -73,13 +73,13 @@ with tempfile.TemporaryDirectory() as scratch:
     for name, arguments, says in [
         ("own pictures of different sizes", ["--base", own["base"], "--second", own["wider"]],
          "основната е 37 × 23, втората 38 × 23"),
-        ("only a base picture", ["--base", own["base"]], "wants both --base FILE and --second FILE"),
-        ("a tick past the run", ["--mode", "0", "--tick", "34"], "--tick 34: the run has ticks 0 to 33"),
-        ("a scale past six", ["--scale", "7"], "--scale 7: the scale must be 1 to 6"),
+        ("only a base picture", ["--base", own["base"]], "трябват и --base ФАЙЛ, и --second ФАЙЛ"),
+        ("a tick past the run", ["--mode", "0", "--tick", "34"], "--tick 34: обхождането има тактове от 0 до 33"),
+        ("a scale past six", ["--scale", "7"], "--scale 7: уголемяването трябва да е от 1 до 6"),
         ("a mode past ten", ["--mode", "11"], "--mode 11"),
-        ("a step that is none", ["click:1", "jump"], "\"jump\": not a step"),
+        ("a step that is none", ["click:1", "jump"], "\"jump\": не е стъпка"),
         ("a folder that does not exist", ["--mode", "1", "--grab", os.path.join(scratch, "none", "l.png")],
-         "cannot write"),
+         "не може да се запише: папката му не съществува"),
     ]:
         done = subprocess.run([LESSON, *arguments, *([] if "--grab" in arguments else
                                                     ["--grab", os.path.join(scratch, "x.png")])],
@@ -125,6 +125,6 @@ with tempfile.TemporaryDirectory() as scratch:
         print("skip the device copies: mknod needs root")
 
     done = subprocess.run([LESSON, "--help"], capture_output=True, text=True)
-    check("--help: status 0 and the usage", done.returncode == 0 and done.stdout.startswith("usage: tovalesk-lesson"))
+    check("--help: status 0 and the usage, in Bulgarian", done.returncode == 0 and done.stdout.startswith("употреба: tovalesk-lesson"))
 
 check.finish()

@@ -34,7 +34,7 @@ TEST_P(GoodStep, IsRead) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, GoodStep,
                          testing::Values(StepRow{"Tick", "tick", Step::Kind::Tick, 0, 1},
-                                         StepRow{"Run", "run", Step::Kind::Run, 0, 0},
+                                         StepRow{"Run", "run", Step::Kind::UntilIdle, 0, 0},
                                          StepRow{"FirstButton", "click:0", Step::Kind::Click, 0, 0},
                                          StepRow{"LastButton", "click:10", Step::Kind::Click, 10, 0},
                                          StepRow{"OneTick", "tick*1", Step::Kind::Tick, 0, 1},
@@ -235,6 +235,36 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"EmptySecond", {"--base", "a.png", "--second", ""}, "--second: the path is empty"},
         ErrorRow{"ModePastTen", {"--mode", "11"}, "--mode 11: the mode, an option index, must be 0 to 10"},
         ErrorRow{"BadStep", {"click:x"}, "click:x: the option index must be a whole number from 0 to 10"}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+// The lesson speaks Bulgarian on its command line, as in its window: every
+// refusal of its own in its words, the same argument named first.
+class BulgarianLessonArguments : public testing::TestWithParam<ErrorRow> {};
+
+TEST_P(BulgarianLessonArguments, AreRefusedInBulgarian) {
+    const Parsed<LessonOptions> parsed = ParseLessonArguments(GetParam().Arguments, BulgarianArguments);
+    ASSERT_NE(ErrorOf(parsed), nullptr);
+    EXPECT_EQ(*ErrorOf(parsed), GetParam().Says);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lesson, BulgarianLessonArguments,
+    testing::Values(
+        ErrorRow{"ScalePastSix", {"--scale", "7"}, "--scale 7: уголемяването трябва да е от 1 до 6"},
+        ErrorRow{"TickNotANumber", {"--tick", "x"}, "--tick x: тактът трябва да е цяло число от 0 до 1000000"},
+        ErrorRow{"OutlinesMaybe", {"--outlines", "maybe"}, "--outlines \"maybe\": трябва да е on или off"},
+        ErrorRow{"GrabWithoutValue", {"--grab"}, "--grab: след него трябва стойност"},
+        ErrorRow{"EmptyGrab", {"--grab", ""}, "--grab: пътят е празен"},
+        ErrorRow{"TwoGrabs",
+                 {"--grab", "a.png", "--grab-canvas", "b.png"},
+                 "само едно от --grab и --grab-canvas, и то веднъж"},
+        ErrorRow{"ModeAndSteps", {"--mode", "1", "run"}, "или --mode N, или стъпки, не и двете"},
+        ErrorRow{"ModeTwice", {"--mode", "1", "--mode", "2"}, "--mode: дадено два пъти"},
+        ErrorRow{"BaseAlone", {"--base", "a.png"}, "трябват и --base ФАЙЛ, и --second ФАЙЛ"},
+        ErrorRow{
+            "ModePastTen", {"--mode", "11"}, "--mode 11: режимът, номер на бутон за избор, трябва да е от 0 до 10"},
+        ErrorRow{"BadStep", {"click:x"}, "click:x: номерът на бутона за избор трябва да е цяло число от 0 до 10"},
+        ErrorRow{"NotAStep", {"jump"}, "\"jump\": не е стъпка (click:N, tick, tick*K или run)"}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Arguments.h"
 #include "ExitStatus.h"
 #include "ExportText.h"
 #include "LayoutExport.h"
@@ -47,10 +48,9 @@ exit status: 0 done; 2 bad arguments, a template that cannot be read or an
 output that cannot be written (one line on standard error says why).
 )";
 
-int Run(int argc, char** argv) {
+int ToolMain(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    if (std::any_of(arguments.begin(), arguments.end(),
-                    [](std::string_view a) { return a == "-h" || a == "--help"; })) {
+    if (AsksForHelp(arguments)) {
         std::fputs(Help, stdout);
         return std::fflush(stdout) == 0 ? ExitDone : ExitBadArguments;
     }
@@ -60,24 +60,28 @@ int Run(int argc, char** argv) {
         if (command != "layout" && command != "page" && command != "offline") {
             throw Refusal{"\"" + std::string(command) + "\": not a command (layout, page or offline)"};
         }
-        std::map<std::string_view, std::string> options;
-        for (std::size_t i = 1; i < arguments.size(); i += 2) {
-            const std::string_view name = arguments[i];
-            const bool known = name == "--out" || (command == "page" && (name == "--template" || name == "--style")) ||
-                               (command == "offline" && (name == "--site" || name == "--page" || name == "--module"));
-            if (!known) throw Refusal{std::string(command) + ": \"" + std::string(name) + "\" is not an option of it"};
-            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-                throw Refusal{std::string(name) + ": wants a path after it"};
-            }
-            if (options.contains(name)) throw Refusal{std::string(name) + ": given twice"};
-            options[name] = arguments[i + 1];
-        }
-        const std::vector<std::string_view> wanted =
+        // Each command's options, all of them paths; the first is its own.
+        const std::vector<std::string_view> names =
             command == "layout" ? std::vector<std::string_view>{"--out"}
             : command == "page" ? std::vector<std::string_view>{"--template", "--style", "--out"}
-                                : std::vector<std::string_view>{"--site", "--module", "--out"};
-        for (const std::string_view name : wanted) {
-            if (!options.contains(name)) throw Refusal{std::string(command) + ": wants " + std::string(name) + " PATH"};
+                                : std::vector<std::string_view>{"--site", "--module", "--out", "--page"};
+        std::map<std::string_view, std::string> options;
+        std::vector<OptionRule> table;
+        for (const std::string_view name : names) {
+            table.push_back({name, true, "a path", [&options, name](std::string_view value) -> ArgumentRefusal {
+                                 options[name] = value;
+                                 return std::nullopt;
+                             }});
+        }
+        const auto notAnOption = [command](std::string_view argument) -> ArgumentRefusal {
+            return std::string(command) + ": \"" + std::string(argument) + "\" is not an option of it";
+        };
+        if (const ArgumentRefusal refusal = ReadByTable(arguments, 1, table, notAnOption)) throw Refusal{*refusal};
+        // Every option but the lesson's --page must be given.
+        for (const std::string_view name : names) {
+            if (name != "--page" && !options.contains(name)) {
+                throw Refusal{std::string(command) + ": wants " + std::string(name) + " PATH"};
+            }
         }
         // Where the output goes is judged before the document is made.
         const FileOutput out = PlanFile(options["--out"]);
@@ -98,4 +102,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-export", Run, argc, argv); }
+int main(int argc, char** argv) { return tovalesk::RunProgram("tovalesk-export", ToolMain, argc, argv); }
