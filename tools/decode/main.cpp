@@ -6,8 +6,10 @@
 // usage: tovalesk-decode PICTURE OUT.rgb32 (a pixel file: pixels/PixelFile.h)
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 
+#include "Arguments.h"
 #include "ExitStatus.h"
 #include "Outputs.h"
 #include "PixelFile.h"
@@ -16,9 +18,16 @@
 
 namespace {
 
+constexpr const char* Usage = "usage: tovalesk-decode PICTURE OUT.rgb32\n";
+
 int ToolMain(int argc, char** argv) {
+    // Help wherever it is asked for, as by every tool.
+    if (tovalesk::AsksForHelp({argv + std::min(argc, 1), argv + argc})) {
+        std::fputs(Usage, stdout);
+        return std::fflush(stdout) == 0 ? tovalesk::ExitDone : tovalesk::ExitBadArguments;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tovalesk-decode PICTURE OUT.rgb32\n");
+        std::fputs(Usage, stderr);
         return tovalesk::ExitBadArguments;
     }
     const QImage decoded(QString::fromLocal8Bit(argv[1]));
