@@ -66,3 +66,15 @@ export const pngPixelsInPage = `async (png) => {
   bitmap.close();
   return { width, height, data: context.getImageData(0, 0, width, height).data };
 }`;
+
+// Hashes PNG pictures (base64) in a page the way a canvas's pixels are
+// sampled there: SHA-256 of the RGBA bytes. The page must be a secure context.
+export const pngHashesInPage = `async (pngs) => {
+  const hashes = [];
+  for (const png of pngs) {
+    const { data } = await (${pngPixelsInPage})(png);
+    const digest = await crypto.subtle.digest("SHA-256", data);
+    hashes.push(Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join(""));
+  }
+  return hashes;
+}`;

@@ -18,7 +18,8 @@ import { after, before, beforeEach, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { readPixelFile } from "../support/pixel-file.mjs";
-import { env, launchBrowser, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
+import { env, launchBrowser, pngHashesInPage, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
+import { clickOption, framesOf, openProgramPage, startSampling } from "./program-page.mjs";
 
 const layout = JSON.parse(readFileSync(env("TOVALESK_LAYOUT"), "utf8"));
 const tickMs = layout.tick_ms;
@@ -36,17 +37,6 @@ let siteUrl;
 let browser;
 let hasher;
 
-// A blank page that hashes pictures the way the page's canvas is sampled.
-const hashInPage = `async (pngs) => {
-  const hashes = [];
-  for (const png of pngs) {
-    const { data } = await (${pngPixelsInPage})(png);
-    const digest = await crypto.subtle.digest("SHA-256", data);
-    hashes.push(Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join(""));
-  }
-  return hashes;
-}`;
-
 // The canvases the native build paints for a run, hashed: index 0 is the
 // base picture before the first tick, index k the canvas after tick k (the
 // last one is the base picture again, after the reset).
@@ -58,7 +48,7 @@ async function expectedFrames(steps) {
   execFileSync(env("TOVALESK_RENDER"), ["frames", ...steps, "--out", out]);
   const files = readdirSync(out).filter((name) => name.endsWith(".png")).sort();
   const pngs = files.map((name) => readFileSync(join(out, name)).toString("base64"));
-  const hashes = [baseHash, ...(await hasher.evaluate(`(${hashInPage})(${JSON.stringify(pngs)})`))];
+  const hashes = [baseHash, ...(await hasher.evaluate(`(${pngHashesInPage})(${JSON.stringify(pngs)})`))];
   rmSync(out, { recursive: true });
   expectedCache.set(key, hashes);
   return hashes;
@@ -71,95 +61,9 @@ async function qtBaseHash() {
   return (await import("node:crypto")).createHash("sha256").update(rgba).digest("hex");
 }
 
-async function openPage({ faultEngine = false, url = siteUrl, page = undefined } = {}) {
-  page ??= await browser.newPage();
-  if (faultEngine) {
-    // The fault build in place of the engine, served under the engine's names.
-    await page.setRequestInterception(true);
-    const folder = env("TOVALESK_FAULT_ENGINE");
-    page.on("request", (request) => {
-      const url = new URL(request.url());
-      if (url.pathname.endsWith("/tovalesk-engine.wasm")) {
-        request.respond({ contentType: "application/wasm", body: readFileSync(join(folder, "tovalesk-engine-fault.wasm")) });
-      } else if (url.pathname.endsWith("/tovalesk-engine.mjs")) {
-        const code = readFileSync(join(folder, "tovalesk-engine-fault.mjs"), "utf8").replaceAll(
-          "tovalesk-engine-fault.wasm", "tovalesk-engine.wasm");
-        request.respond({ contentType: "text/javascript", body: code });
-      } else {
-        request.continue();
-      }
-    });
-  }
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(url, { waitUntil: "load" });
-  await page.waitForSelector("#Tovalesk[data-ready]");
-  page.errors = errors;
-  // Every click's time, as the page sees it.
-  await page.evaluate(() => {
-    window.clickTimes = [];
-    document.addEventListener("click", (event) => {
-      if (event.target.name === "Option1") window.clickTimes.push(performance.now());
-    }, true);
-  });
-  return page;
-}
-
-// Samples the canvas every few milliseconds until `until` holds or the time
-// is up: each sample is the canvas's hash, its time and the checked option.
-function startSampling(page, { maxMs, untilIdle = true }) {
-  return page.evaluate(async (maxMs, untilIdle) => {
-    const canvas = document.getElementById("Picture1");
-    const context = canvas.getContext("2d");
-    const options = Array.from(document.querySelectorAll('input[name="Option1"]'));
-    const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, "0")).join("");
-    const samples = [];
-    const start = performance.now();
-    let moved = false;
-    for (;;) {
-      const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
-      const checked = options.findIndex((option) => option.checked);
-      const now = performance.now();
-      samples.push({ time: now, hash: hex(await crypto.subtle.digest("SHA-256", data)), checked });
-      if (checked >= 0) moved = true;
-      if (untilIdle && moved && checked < 0) break;
-      if (now - start > maxMs) break;
-      await new Promise((resolve) => setTimeout(resolve, 4));
-    }
-    return samples;
-  }, maxMs, untilIdle);
-}
-
-// The middle of option button `index`, in the page's coordinates.
-async function optionPoint(page, index) {
-  return page.$eval(`label[for="Option1_${index}"]`, (label) => {
-    const box = label.getBoundingClientRect();
-    // Near the right end, past every caption: the whole button takes the click.
-    return { x: box.right - 4, y: box.top + box.height / 2 };
-  });
-}
-
-async function clickOption(page, index) {
-  const { x, y } = await optionPoint(page, index);
-  await page.mouse.click(x, y);
-}
-
-// Each sample's frame in `frames`; the samples must never go backwards. The
-// base picture is both the first canvas and the last: once a painted canvas
-// has been seen, looking on from it finds the last.
-function framesOf(samples, frames) {
-  let at = 0;
-  return samples.map((sample, i) => {
-    const k = frames.indexOf(sample.hash, at);
-    if (k < 0) {
-      const earlier = frames.indexOf(sample.hash);
-      assert.fail(earlier >= 0 ? `sample ${i} goes back from tick ${at} to ${earlier}`
-        : `sample ${i} is no canvas of the run`);
-    }
-    at = k;
-    return k;
-  });
-}
+// The program's page, from the site unless `url` says otherwise.
+const openPage = ({ faultEngine = false, url = siteUrl, page = undefined } = {}) =>
+  openProgramPage(browser, { faultEngine, url, page });
 
 before(async () => {
   siteUrl = await startServer(env("TOVALESK_SITE"));
