@@ -67,6 +67,7 @@ int ToolMain(int argc, char** argv) {
                                 : std::vector<std::string_view>{"--site", "--module", "--out", "--page"};
         std::map<std::string_view, std::string> options;
         std::vector<OptionRule> table;
+        table.reserve(names.size());
         for (const std::string_view name : names) {
             table.push_back({name, true, "a path", [&options, name](std::string_view value) -> ArgumentRefusal {
                                  options[name] = value;
