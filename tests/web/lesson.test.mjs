@@ -133,6 +133,42 @@ describe("the lesson's canvas", () => {
     });
   }
 
+  test("outlined: the tick's rectangles yellow on black, the earlier ticks' lighter, where the table puts them", async () => {
+    // Mode 9 grows four rectangles from the centre: tick 11's upper two lie
+    // inside tick 12's, their top edges clear of every outline of tick 12.
+    const at = async (query) => {
+      const page = await openLesson(query, { width: 1920, height: 1080 });
+      const shown = await page.evaluate(() => {
+        const canvas = document.getElementById("LessonCanvas");
+        const data = Array.from(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
+        return { width: canvas.width, data };
+      });
+      const rects = (await words(page)).rows.map((row) => row.slice(5, 9).map(Number));
+      await page.close();
+      const pixel = (x, y) => shown.data.slice((y * shown.width + x) * 4, (y * shown.width + x) * 4 + 3);
+      return { pixel, rects };
+    };
+    const scale = 2;
+    const on = await at(`?mode=9&tick=12&scale=${scale}`);
+    const off = await at(`?mode=9&tick=12&scale=${scale}&outlines=off`);
+    const earlier = (await at(`?mode=9&tick=11&scale=${scale}&outlines=off`)).rects;
+    assert.equal(on.rects.length, 4);
+    for (const [x, y, w] of on.rects) {
+      const middle = (x + Math.floor(w / 2)) * scale;
+      assert.deepEqual(on.pixel(middle, y * scale), [0, 0, 0], `the black edge of ${[x, y]}`);
+      assert.deepEqual(on.pixel(middle, y * scale + 1), [255, 224, 0], `the yellow line of ${[x, y]}`);
+    }
+    const top = Math.min(...earlier.map(([, y]) => y));
+    const upper = earlier.filter(([, y]) => y === top);
+    assert.equal(upper.length, 2);
+    for (const [x, y, w] of upper) {
+      const middle = (x + Math.floor(w / 2)) * scale;
+      const [lit, plain] = [on.pixel(middle, y * scale), off.pixel(middle, y * scale)];
+      assert.ok(lit.every((v, c) => v >= plain[c]) && lit.some((v, c) => v > plain[c]),
+        `tick 11's edge at ${[x, y]}: ${lit} is not lighter than ${plain}`);
+    }
+  });
+
   test("stepping forward and back lands on the canvas that opening at that tick shows", async () => {
     const page = await openLesson("?mode=6&scale=1&outlines=off");
     await page.focus("#LessonCanvas");
@@ -322,7 +358,7 @@ test("360 x 740, a phone: one column, nothing made smaller, no sideways scroll",
 });
 
 describe("the keyboard and a screen reader", () => {
-  test("Space and Return on a mode choose it, Space on a check box toggles it, bare Space on the canvas plays", async () => {
+  test("Space and Return on a mode choose it, on a check box toggle it, Return presses a button, bare Space on the canvas plays", async () => {
     const page = await openLesson("?mode=3");
     const state = () => page.evaluate(() => ({
       focused: document.activeElement.value,
@@ -344,11 +380,16 @@ describe("the keyboard and a screen reader", () => {
     await page.focus("#Outlines");
     await page.keyboard.press(" ");
     assert.equal((await state()).outlines, false);
+    await page.keyboard.press("Enter");
+    assert.equal((await state()).outlines, true, "Return on a check box toggles it, as in the window");
     await page.focus("#LessonCanvas");
     await page.keyboard.press(" ");
     assert.equal((await state()).playing, "false");
     await page.keyboard.press(" ");
     assert.equal((await state()).playing, "true");
+    await page.focus("#Play");
+    await page.keyboard.press("Enter");
+    assert.equal((await state()).playing, "false", "Return on the play button presses it");
     await page.close();
   });
 });
