@@ -26,6 +26,7 @@
 
 #include "CanvasView.h"
 #include "Layout.h"
+#include "LessonShown.h"
 #include "LessonTexts.h"
 #include "LessonWindow.h"
 #include "PresentationView.h"
@@ -92,6 +93,7 @@ private slots:
     void steppingForwardAndBackShowsTheRenderedCanvas();
     void numbersAndRectanglesAreTheTraceOnes_data();
     void numbersAndRectanglesAreTheTraceOnes();
+    void outlinesAreDrawnWhereTheTableSaysAndEarlierOnesLighter();
     void keysDriveTheTransportWhereverTheFocusIs();
     void aModeIsLoadedByAScreenReaderAndHoldsTheFocus();
     void afterAModeIsChosenSpacePausesAndTheArrowsStep();
@@ -218,6 +220,46 @@ void LessonWindowTest::numbersAndRectanglesAreTheTraceOnes() {
         }
         QCOMPARE(shown.join(u' '), paints[row]);
         QCOMPARE(Cell(table, row, 0), QString::number(row + 1));
+    }
+}
+
+void LessonWindowTest::outlinesAreDrawnWhereTheTableSaysAndEarlierOnesLighter() {
+    // Mode 9 grows four rectangles from the centre: tick 11's upper two lie
+    // inside tick 12's, their top edges clear of every outline of tick 12.
+    constexpr int Scale = 2;
+    LessonWindow window;
+    window.SetSchedule(Schedule(QStringLiteral("click:9 run")));
+    window.SetScale(Scale);
+    window.GoTo({12, false});
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    CanvasView* view = window.View();
+    const auto shown = [view] {
+        return view->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(view->CanvasRect());
+    };
+    window.SetOutlines(true);
+    const QImage on = shown();
+    window.SetOutlines(false);
+    const QImage off = shown();
+    const LessonShown now = ShownAt(window.Run(), {12, false});
+    QCOMPARE(int(now.Current.size()), 4);
+    for (const PixelRect& rect : now.Current) {
+        const int middle = (rect.X + rect.Width / 2) * Scale;
+        QCOMPARE(QColor(on.pixel(middle, rect.Y * Scale)), QColor(0, 0, 0));
+        QCOMPARE(QColor(on.pixel(middle, rect.Y * Scale + 1)), QColor(255, 224, 0));
+    }
+    std::vector<PixelRect> earlier = ShownAt(window.Run(), {11, false}).Current;
+    const int top = std::min_element(earlier.begin(), earlier.end(), [](const PixelRect& a, const PixelRect& b) {
+                        return a.Y < b.Y;
+                    })->Y;
+    std::erase_if(earlier, [top](const PixelRect& rect) { return rect.Y != top; });
+    QCOMPARE(int(earlier.size()), 2);
+    for (const PixelRect& rect : earlier) {
+        const QPoint at((rect.X + rect.Width / 2) * Scale, rect.Y * Scale);
+        const QColor lit(on.pixel(at));
+        const QColor plain(off.pixel(at));
+        QVERIFY2(lit.red() >= plain.red() && lit.green() >= plain.green() && lit.blue() >= plain.blue() && lit != plain,
+                 qPrintable(QStringLiteral("tick 11's edge at %1,%2 is not lighter").arg(at.x()).arg(at.y())));
     }
 }
 
