@@ -110,7 +110,7 @@ void LessonPlayer::SetSchedule(std::vector<Step> steps) {
 
 LessonFocus LessonPlayer::ChooseMode(int mode, ChosenWith with) {
     SetSchedule(RunOfMode(mode));
-    TogglePlay();
+    if (!reducedMotion_) TogglePlay();
     return with == ChosenWith::Pointer ? LessonFocus::Surface : LessonFocus::ChosenMode;
 }
 

@@ -106,9 +106,13 @@ public:
     void SetPictures(PixelImage base, PixelImage second);
     // Any schedule of clicks and ticks, from its start, paused.
     void SetSchedule(std::vector<Step> steps);
-    // A mode chosen by the class: its whole run from tick 0, playing. Where
-    // the focus goes now.
+    // A mode chosen by the class: its whole run from tick 0, playing (or,
+    // where less motion is asked for, waiting at tick 0 to be played).
+    // Where the focus goes now.
     LessonFocus ChooseMode(int mode, ChosenWith with);
+    // Whether the user's system asks for less motion: nothing then moves on
+    // the canvas until the class asks it to.
+    void SetReducedMotion(bool on) { reducedMotion_ = on; }
 
     void GoTo(LessonPosition position);
     void GoToTick(int tick) { GoTo({tick, false}); }
@@ -139,6 +143,7 @@ private:
     LessonPosition position_;
     bool playing_ = false;
     bool presenting_ = false;
+    bool reducedMotion_ = false;
     int speed_;
     std::uint64_t revision_ = 0;
 };

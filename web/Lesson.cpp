@@ -121,6 +121,9 @@ EMSCRIPTEN_KEEPALIVE void LessonDo(int command) {
 // The browser left its full screen by itself (its own Esc): so does the lesson.
 EMSCRIPTEN_KEEPALIVE void LessonSetPresenting(int on) { player->SetPresenting(on != 0); }
 
+// The browser's prefers-reduced-motion: a chosen mode waits at tick 0.
+EMSCRIPTEN_KEEPALIVE void LessonSetReducedMotion(int on) { player->SetReducedMotion(on != 0); }
+
 EMSCRIPTEN_KEEPALIVE void LessonTick() { player->Tick(); }
 EMSCRIPTEN_KEEPALIVE void LessonGoToTick(int tick) { player->GoToTick(tick); }
 EMSCRIPTEN_KEEPALIVE void LessonSetSpeed(int index) { player->SetSpeed(index); }

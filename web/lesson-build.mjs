@@ -1,6 +1,6 @@
 // The lesson page's fixed parts, made once from the lesson library's words:
 // the title, the mode buttons, the transport's names, the check boxes, the
-// speeds and the table's head and rows.
+// speeds and the table's head and rows; and the rows as each tick fills them.
 
 export function buildLesson(texts, onModeChecked) {
   const $ = (id) => document.getElementById(id);
@@ -53,4 +53,17 @@ export function buildLesson(texts, onModeChecked) {
     const line = table.tBodies[0].insertRow();
     for (let column = 0; column < texts.columns.length; column++) line.insertCell();
   }
+}
+
+export function showRows(rows) {
+  const body = document.getElementById("Rects").tBodies[0];
+  // Four rows always, a tick's most, so that the table keeps its size.
+  body.querySelectorAll("tr").forEach((row, i) => {
+    const cells = rows[i] || [];
+    row.hidden = false;
+    row.querySelectorAll("td").forEach((cell, column) => {
+      cell.textContent = cells[column] ?? "";
+    });
+    row.setAttribute("aria-hidden", rows[i] ? "false" : "true");
+  });
 }

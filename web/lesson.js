@@ -3,7 +3,7 @@
 // them out, draws the canvas enlarged with its outlines, and passes the
 // teacher's choices and keys on.
 import createTovaleskLesson from "./tovalesk-lesson-engine.mjs";
-import { buildLesson } from "./lesson-build.mjs";
+import { buildLesson, showRows } from "./lesson-build.mjs";
 import { drawOutlines, enlarged, pixelsOf } from "./lesson-canvas.mjs";
 import { LessonLibrary } from "./lesson-library.mjs";
 import { handOverPictures } from "./lesson-own-pictures.mjs";
@@ -96,19 +96,6 @@ function arrivalImage(forMode) {
 function setText(id, text) {
   const element = $(id);
   if (element.textContent !== text) element.textContent = text;
-}
-
-function showRows(rows) {
-  const body = $("Rects").tBodies[0];
-  // Four rows always, a tick's most, so that the table keeps its size.
-  body.querySelectorAll("tr").forEach((row, i) => {
-    const cells = rows[i] || [];
-    row.hidden = false;
-    row.querySelectorAll("td").forEach((cell, column) => {
-      cell.textContent = cells[column] ?? "";
-    });
-    row.setAttribute("aria-hidden", rows[i] ? "false" : "true");
-  });
 }
 
 function show() {
@@ -380,6 +367,10 @@ async function load() {
   library.withMemory([pixelsOf(base), pixelsOf(second)], (basePixels, secondPixels) =>
     engine._LessonPictures(basePixels, secondPixels, base.width, base.height));
   engine._LessonSetSpeed(chosen.speed >= 0 ? chosen.speed : texts.defaultSpeed);
+  // Where the system asks for less motion, a chosen mode waits to be played.
+  const lessMotion = matchMedia("(prefers-reduced-motion: reduce)");
+  engine._LessonSetReducedMotion(lessMotion.matches ? 1 : 0);
+  lessMotion.addEventListener("change", () => engine._LessonSetReducedMotion(lessMotion.matches ? 1 : 0));
   engine._LessonLoad(chosen.mode ?? -1);
   if (chosen.tick !== null) engine._LessonGoToTick(chosen.tick);
   sizeWords();

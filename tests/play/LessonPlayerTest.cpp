@@ -141,6 +141,23 @@ TEST(LessonPlayer, ChoosingWithThePointerSendsTheFocusToTheCanvas) {
     EXPECT_EQ(player.ChooseMode(2, ChosenWith::Keyboard), LessonFocus::ChosenMode);
 }
 
+TEST(LessonPlayer, WhereLessMotionIsAskedForAChosenModeWaitsAtItsStart) {
+    LessonPlayer player = Player();
+    player.SetReducedMotion(true);
+    player.ChooseMode(4, ChosenWith::Pointer);
+    EXPECT_FALSE(player.Playing());
+    EXPECT_EQ(player.Position(), (LessonPosition{0, false}));
+    player.Tick();
+    EXPECT_EQ(player.Position(), (LessonPosition{0, false}));
+    // Played when the class asks: the same run, from its start.
+    player.TogglePlay();
+    player.Tick();
+    EXPECT_EQ(player.Position(), (LessonPosition{1, false}));
+    player.SetReducedMotion(false);
+    player.ChooseMode(4, ChosenWith::Keyboard);
+    EXPECT_TRUE(player.Playing());
+}
+
 TEST(LessonPlayer, SpeedIsClampedAndSetsTheInterval) {
     LessonPlayer player = Player();
     // A lesson starts four times slower than the program.

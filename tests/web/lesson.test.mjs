@@ -394,6 +394,31 @@ describe("the keyboard and a screen reader", () => {
   });
 });
 
+test("where the system asks for less motion, a clicked mode waits at tick 0 until it is played", async (t) => {
+  const page = await openLesson("");
+  try {
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+  } catch (error) {
+    await page.close();
+    t.skip(`${browserName} cannot be asked for less motion by the driver: ${error.message}`);
+    return;
+  }
+  assert.ok(await page.evaluate(() => matchMedia("(prefers-reduced-motion: reduce)").matches));
+  const shown = () => page.evaluate(() => ({
+    tick: Number(document.getElementById("Lesson").dataset.tick),
+    playing: document.getElementById("Play").getAttribute("aria-pressed"),
+  }));
+  await page.click('input[name="Mode"][value="4"]');
+  // Longer than several ticks at the lesson's speed: nothing moves meanwhile.
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.deepEqual(await shown(), { tick: 0, playing: "false" });
+  await page.keyboard.press(" ");
+  await page.waitForFunction(() => Number(document.getElementById("Lesson").dataset.tick) > 0);
+  assert.equal((await shown()).playing, "true");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test("the address is read by the window's rules: a value it would refuse is named, and the usual one taken", async () => {
   for (const [query, refused, mode, tick] of [["?mode=2&tick=3", "", "2", 3], ["?mode=", "mode=", undefined, 0],
     ["?mode=2&tick=0x10", "tick=0x10", "2", 0], ["?mode=2&tick=1e1", "tick=1e1", "2", 0],
