@@ -13,6 +13,8 @@ inline constexpr std::string_view ModeGroup = "Начин на обхождан�
 // The play button's name says what a press does now, and its keys.
 inline constexpr std::string_view Play = "Пуснете (интервал; Ctrl+интервал навсякъде)";
 inline constexpr std::string_view Pause = "Пауза (интервал; Ctrl+интервал навсякъде)";
+// What a screen reader calls the play button, a toggle pressed while the lesson plays.
+inline constexpr std::string_view PlayToggle = "Пускане (интервал; Ctrl+интервал навсякъде)";
 inline constexpr std::string_view FirstTick = "Към началото (Home; Ctrl+Home навсякъде)";
 inline constexpr std::string_view PreviousTick = "Такт назад (стрелка наляво; Ctrl+стрелка навсякъде)";
 inline constexpr std::string_view NextTick = "Такт напред (стрелка надясно; Ctrl+стрелка навсякъде)";

@@ -61,6 +61,9 @@ void LessonWindow::BuildInterface() {
     speed_->setAccessibleName(Text(lesson::Speed));
     speedLabel->setBuddy(speed_);
     speed_->setCurrentIndex(player_.Speed());
+    // The list's value, which a screen reader does not say of a closed
+    // list: said as its description, and again whenever it changes.
+    speed_->setAccessibleDescription(speed_->currentText());
     connect(speed_, &QComboBox::currentIndexChanged, this, &LessonWindow::SetSpeed);
 
     auto* transport = new QHBoxLayout;
@@ -68,6 +71,7 @@ void LessonWindow::BuildInterface() {
         player_.Do(command);
         Sync();
     });
+    InstallTickSliderAccessibility();
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setAccessibleName(Text(lesson::TickSlider));
     slider_->setObjectName(QStringLiteral("Slider"));

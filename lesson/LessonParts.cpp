@@ -1,12 +1,16 @@
 // Parts of the lesson's windows.
 #include "LessonParts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QStringList>
+#include <QSlider>
 #include <QToolButton>
 
 #include "LessonTexts.h"
+#include "Messages.h"
 
 namespace tovalesk {
 
@@ -44,12 +48,46 @@ QToolButton* AddTransport(QBoxLayout* row, QWidget* parent, const std::function<
     return play;
 }
 
+// The play button is a toggle: pressed while the lesson plays. Its name
+// stays; its state and its tooltip say what it does now.
 void ShowPlaying(QToolButton* play, bool playing) {
+    if (!play->isCheckable()) {
+        play->setCheckable(true);
+        play->setAccessibleName(Text(lesson::PlayToggle));
+    }
+    if (play->isChecked() != playing) play->setChecked(playing);
     const QString name = Text(playing ? lesson::Pause : lesson::Play);
     if (play->toolTip() == name) return;
     play->setIcon(play->style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     play->setToolTip(name);
-    play->setAccessibleName(name);
+}
+
+namespace {
+
+class AccessibleTickSlider : public QAccessibleWidget {
+public:
+    explicit AccessibleTickSlider(QSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        const auto* slider = static_cast<const QSlider*>(widget());
+        return Text(Filled(lesson::TickOf, {std::to_string(slider->value()), std::to_string(slider->maximum())}));
+    }
+};
+
+QAccessibleInterface* TickSliderInterface(const QString& key, QObject* object) {
+    if (key != QLatin1String("QSlider") || object->objectName() != QLatin1String("Slider")) return nullptr;
+    return new AccessibleTickSlider(static_cast<QSlider*>(object));
+}
+
+}  // namespace
+
+void InstallTickSliderAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(TickSliderInterface);
+        return true;
+    }();
+    (void)installed;
 }
 
 void ShowText(QLabel* label, const std::string& text) {

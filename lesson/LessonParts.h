@@ -28,6 +28,12 @@ QToolButton* AddTransport(QBoxLayout* row, QWidget* parent, const std::function<
 // The play button as play or as pause: its icon, its name and tooltip.
 void ShowPlaying(QToolButton* play, bool playing);
 
+// What a screen reader meets of the tick slider: its count as its name
+// ("Такт 5 от 33"), read from the slider whenever it is asked, and no
+// number of its own; the lesson says the tick itself when it moves.
+// Install before the slider is made; safe to call more than once.
+void InstallTickSliderAccessibility();
+
 // A label's new text, set only where it changed: a label tells a screen
 // reader of its new text as a change of its name, each line once.
 void ShowText(QLabel* label, const std::string& text);

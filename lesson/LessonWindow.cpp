@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
+#include "Announcer.h"
 #include "Arrival.h"
 #include "CanvasView.h"
 #include "LessonLook.h"
@@ -123,6 +124,9 @@ void LessonWindow::Sync() {
         const QSignalBlocker blocker(speed_);
         speed_->setCurrentIndex(player_.Speed());
     }
+    if (speed_->accessibleDescription() != speed_->currentText()) {
+        speed_->setAccessibleDescription(speed_->currentText());
+    }
     ShowPlaying(play_, player_.Playing());
     presentation_->SetPlaying(player_.Playing());
     if (QAbstractButton* button = modes_->button(player_.Mode()); button && !button->isChecked()) {
@@ -135,6 +139,12 @@ void LessonWindow::Sync() {
         ShowPosition();
     }
     SyncPresentation();
+    // What the lesson says, once each, where the class is.
+    if (player_.Said().Serial != saidSerial_) {
+        saidSerial_ = player_.Said().Serial;
+        Announce(presentation_->isVisible() ? static_cast<QWidget&>(*presentation_) : *this,
+                 Text(player_.Said().Text));
+    }
 }
 
 void LessonWindow::SyncPresentation() {

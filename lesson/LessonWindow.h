@@ -110,6 +110,7 @@ private:
 
     LessonPlayer player_;
     std::uint64_t shownRevision_ = ~std::uint64_t(0);
+    std::uint64_t saidSerial_ = 0;
     QImage canvas_;
     QImage arrivalLayer_;  // the arrival map of arrivalMode_, as the canvas lays it over itself
     StepTimer timer_{StepIntervalMs};

@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "Layout.h"
+#include "LessonShown.h"
 #include "LessonTexts.h"
+#include "Messages.h"
+#include "SpokenTexts.h"
 
 namespace tovalesk {
 namespace {
@@ -110,11 +113,20 @@ void LessonPlayer::SetSchedule(std::vector<Step> steps) {
 
 LessonFocus LessonPlayer::ChooseMode(int mode, ChosenWith with) {
     SetSchedule(RunOfMode(mode));
-    if (!reducedMotion_) TogglePlay();
+    if (reducedMotion_) {
+        SayPosition();
+    } else {
+        TogglePlay();
+    }
     return with == ChosenWith::Pointer ? LessonFocus::Surface : LessonFocus::ChosenMode;
 }
 
 void LessonPlayer::GoTo(LessonPosition position) {
+    MoveTo(position);
+    SayPosition();
+}
+
+void LessonPlayer::MoveTo(LessonPosition position) {
     position.Tick = std::clamp(position.Tick, 0, run_->LastTick());
     position.Restored = position.Restored && position.Tick > 0 && run_->Record(position.Tick).Reset;
     if (position == position_) return;
@@ -130,13 +142,22 @@ void LessonPlayer::GoToLast() { GoTo(run_->Last()); }
 void LessonPlayer::TogglePlay() {
     if (playing_) {
         playing_ = false;
+        Say(std::string(spoken::PausedAt) + SpokenView(ShownAt(*run_, position_)));
         return;
     }
-    if (run_->LastTick() == 0) return;
-    if (position_ == run_->Last()) GoToFirst();
+    if (run_->LastTick() == 0) {
+        SayPosition();
+        return;
+    }
+    if (position_ == run_->Last()) MoveTo({});
     playing_ = true;
+    const int mode = Mode();
+    Say(Filled(spoken::PlayingFrom, {mode >= 0 ? OptionCaption(mode) : spoken::GivenSteps,
+                                     lesson::SpeedNames[speed_], std::to_string(position_.Tick),
+                                     std::to_string(run_->LastTick())}));
 }
 
+// The speed list says its own value where it is changed.
 void LessonPlayer::SetSpeed(int index) { speed_ = ClampSpeed(index); }
 
 void LessonPlayer::Tick() {
@@ -145,8 +166,23 @@ void LessonPlayer::Tick() {
         playing_ = false;
         return;
     }
-    StepForward();
+    MoveTo(run_->Next(position_));
+    // The end of the run is said once, with its finishing sentence.
+    if (position_ == run_->Last()) {
+        LessonShown ending = ShownAt(*run_, position_);
+        ending.Before.clear();
+        ending.Test.clear();
+        ending.After.clear();
+        Say(SpokenView(ending));
+    }
 }
+
+void LessonPlayer::Say(std::string text) {
+    said_.Text = std::move(text);
+    ++said_.Serial;
+}
+
+void LessonPlayer::SayPosition() { Say(SpokenView(ShownAt(*run_, position_))); }
 
 void LessonPlayer::Do(LessonCommand command) {
     switch (command) {

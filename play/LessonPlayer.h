@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "LessonRun.h"
@@ -56,6 +57,13 @@ struct LessonFit {
     friend bool operator==(const LessonFit&, const LessonFit&) = default;
 };
 
+// What the lesson last said for a screen reader, and a number that grows
+// with every saying, so that a face passes each on once, even a repeat.
+struct LessonSaid {
+    std::string Text;
+    std::uint64_t Serial = 0;
+};
+
 // The speeds a class can choose, as indexes into the lesson's speed list.
 int ClampSpeed(int index);
 // The timer's interval at a speed, in milliseconds.
@@ -96,6 +104,12 @@ public:
     // that a face repaints only when it has to.
     std::uint64_t Revision() const { return revision_; }
     const PixelImage& Base() const { return base_; }
+    // What to say after the last change: a step, a jump or a move of the
+    // slider says the tick and its explanation; play says what plays and at
+    // which speed, pause where it stopped, and the end of a traversal its
+    // finishing sentence; the ticks in between say nothing, so that a
+    // screen reader is not drowned.
+    const LessonSaid& Said() const { return said_; }
     // Whether the lesson is shown for the back row: the picture as large as
     // the screen allows, its title and explanation in large type.
     bool Presenting() const { return presenting_; }
@@ -136,6 +150,11 @@ public:
 
 private:
     void Changed() { ++revision_; }
+    // Moves without saying anything: the timer's ticks.
+    void MoveTo(LessonPosition position);
+    void Say(std::string text);
+    // The tick where the lesson stands, with its explanation.
+    void SayPosition();
 
     PixelImage base_;
     PixelImage second_;
@@ -146,6 +165,7 @@ private:
     bool reducedMotion_ = false;
     int speed_;
     std::uint64_t revision_ = 0;
+    LessonSaid said_;
 };
 
 }  // namespace tovalesk

@@ -38,7 +38,32 @@ LessonRow Row(std::size_t number, const PaintedRect& rect) {
     };
 }
 
+// Appends one sentence: what the screen shows on lines of their own is read
+// as sentences, each with its full stop.
+void AddSentence(std::string& out, std::string_view sentence) {
+    if (sentence.empty()) return;
+    if (!out.empty()) out += ' ';
+    out += sentence;
+    const char last = sentence.back();
+    if (last != '.' && last != '!' && last != '?') out += '.';
+}
+
 }  // namespace
+
+std::string SpokenView(const LessonShown& view) {
+    // The title's dot between where and which mode is for the eye; spoken, a comma.
+    std::string title = view.Title;
+    if (const std::size_t dot = title.find(" · "); dot != std::string::npos) {
+        title.replace(dot, std::string_view(" · ").size(), ", ");
+    }
+    std::string out;
+    for (const std::string_view part : {std::string_view(title), std::string_view(view.Before),
+                                        std::string_view(view.Test), std::string_view(view.After),
+                                        std::string_view(view.Mark)}) {
+        AddSentence(out, part);
+    }
+    return out;
+}
 
 int FirstMode(const std::vector<Step>& steps) {
     return !steps.empty() && steps.front().What == Step::Kind::Click ? steps.front().Button : 0;

@@ -34,6 +34,10 @@ struct LessonShown {
 
 LessonShown ShownAt(const LessonRun& run, LessonPosition at);
 
+// The view as one text for a screen reader: where the lesson stands and
+// the mode, then the explanation, then the mark (the finishing sentence).
+std::string SpokenView(const LessonShown& view);
+
 // The mode a schedule chooses first, or 0 where it starts with a tick.
 int FirstMode(const std::vector<Step>& steps);
 

@@ -81,6 +81,21 @@ private:
     }
 };
 
+// A picture box: an image, described by what it shows now.
+class AccessiblePictureBox : public QAccessibleWidget {
+public:
+    explicit AccessiblePictureBox(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Description) {
+            if (QString described = static_cast<const PictureBox*>(widget())->Description(); !described.isEmpty()) {
+                return described;
+            }
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (auto* button = qobject_cast<OptionButton*>(object);
         button && className == QLatin1String("tovalesk::OptionButton")) {
@@ -90,7 +105,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new AccessibleFrame(frame);
     }
     if (auto* box = qobject_cast<PictureBox*>(object); box && className == QLatin1String("tovalesk::PictureBox")) {
-        return new QAccessibleWidget(box, QAccessible::Graphic);
+        return new AccessiblePictureBox(box);
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 // What screen readers and other assistive technology see of the window's
 // own controls: an option button whose press and toggle actions are a click,
-// the frame's option buttons in index order, and the picture box as an image.
+// the frame's option buttons in index order, and the picture box as an image
+// described by what it shows.
 #pragma once
 
 namespace tovalesk {

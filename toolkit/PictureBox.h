@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <functional>
 
 #include "FormToolkit.h"
 #include "Twips.h"
@@ -52,6 +53,11 @@ public:
     // the picture otherwise.
     const QImage& Shown() const { return autoRedraw_ ? surface_ : Picture(); }
 
+    // What the box shows, in words, for a screen reader: asked only when
+    // one reads the box, so that painting costs nothing more.
+    void SetDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
+    QString Description() const { return describe_ ? describe_() : QString(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -66,6 +72,7 @@ private:
     QImage surface_;
     bool autoRedraw_ = false;
     bool autoSize_ = true;
+    std::function<QString()> describe_;
 };
 
 }  // namespace tovalesk

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextCursor>
 
 #include "Border.h"
@@ -38,14 +39,6 @@ bool TextBox::event(QEvent* event) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
-    // The text went in behind the caret, which is past its end: the first
-    // time the box takes the focus, the caret goes to the start, so that a
-    // screen reader reads from the first line. (Placed there with the text,
-    // the caret would have the text laid out once more at start-up.)
-    if (!caretPlaced_) {
-        caretPlaced_ = true;
-        moveCursor(QTextCursor::Start);
-    }
     QPlainTextEdit::focusInEvent(event);
     update();
 }
@@ -71,10 +64,30 @@ void TextBox::LayOut() {
     // A CR LF pair starts a new line; the document has one line per pair.
     QString shown = text_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // Straight into the document: the text box's own setter would also
-    // scroll to the cursor, which lays the text out once more.
-    document()->setPlainText(shown);
-    caretPlaced_ = false;
+    // The text goes in behind a caret that stays at the start: the box
+    // takes the focus there and a screen reader reads from the first line.
+    // (Moved there when the focus came, the caret's move would be announced
+    // instead of the box; moved there after the text, or the text given to
+    // the box's own setter, the text would be laid out once more at
+    // start-up.) A caret kept in place while text is inserted right at it
+    // would select that text, so the text goes in after a placeholder in
+    // front of the caret, which then goes.
+    QTextDocument* text = document();
+    const bool undo = text->isUndoRedoEnabled();
+    text->setUndoRedoEnabled(false);
+    QTextCursor put(text);
+    put.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    put.insertText(QStringLiteral(" "));
+    QTextCursor caret(text);
+    caret.setKeepPositionOnInsert(true);
+    setTextCursor(caret);
+    put.beginEditBlock();
+    put.insertText(shown);
+    put.setPosition(0);
+    put.setPosition(1, QTextCursor::KeepAnchor);
+    put.removeSelectedText();
+    put.endEditBlock();
+    text->setUndoRedoEnabled(undo);
 }
 
 }  // namespace tovalesk

@@ -29,7 +29,6 @@ private:
 
     QString text_;
     bool laidOut_ = true;
-    bool caretPlaced_ = true;  // where the text has been set since the box last took the focus
 };
 
 }  // namespace tovalesk

@@ -12,6 +12,7 @@
 #include "Layout.h"
 #include "Messages.h"
 #include "RuntimeError.h"
+#include "SpokenTexts.h"
 #include "Traversal.h"
 #include "Twips.h"
 
@@ -61,6 +62,7 @@ public:
 TraversalState state;
 PageToolkit toolkit;
 std::string lastError;
+std::string said;  // the last text said for a screen reader
 
 // The page's edge for run-time errors: the error's text is kept for the page
 // to show, and the call reports failure.
@@ -101,4 +103,19 @@ EMSCRIPTEN_KEEPALIVE int Timer1_Timer() {
 
 // The text of the last run-time error; empty when it had none.
 EMSCRIPTEN_KEEPALIVE const char* RuntimeErrorText() { return lastError.c_str(); }
+
+// What a screen reader hears: the traversal the last click started, its
+// end, and what the canvas shows while one runs (`running`) or not.
+EMSCRIPTEN_KEEPALIVE const char* SpokenStarted() {
+    said = spoken::Started(state.TraversalMode);
+    return said.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* SpokenEnded() {
+    said = spoken::TraversalEnded;
+    return said.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* CanvasShows(int running) {
+    said = spoken::CanvasShows(running ? state.TraversalMode : -1, -1);
+    return said.c_str();
+}
 }

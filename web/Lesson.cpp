@@ -138,10 +138,14 @@ EMSCRIPTEN_KEEPALIVE const char* LessonState() {
            ",\"interval\":" + std::to_string(player->IntervalMs()) + ",\"speed\":" + std::to_string(player->Speed()) +
            ",\"mode\":" + std::to_string(player->Mode()) + ",\"revision\":" + std::to_string(player->Revision()) +
            ",\"presenting\":" + (player->Presenting() ? "true" : "false") +
+           ",\"said\":" + std::to_string(player->Said().Serial) +
            ",\"width\":" + std::to_string(player->Base().Width) +
            ",\"height\":" + std::to_string(player->Base().Height) + "}";
     return text.c_str();
 }
+
+// What the lesson last said, for the page's one live region.
+EMSCRIPTEN_KEEPALIVE const char* LessonSaidText() { return player->Said().Text.c_str(); }
 
 // The canvas where the lesson stands, RGBA, the pictures' size.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* LessonCanvas() {

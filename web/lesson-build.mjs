@@ -31,7 +31,6 @@ export function buildLesson(texts, onModeChecked) {
   }
   $("Slider").setAttribute("aria-label", texts.slider);
   $("LessonCanvas").setAttribute("aria-label", texts.canvas);
-  $("Numbers").setAttribute("aria-label", texts.numbers);
   $("FullScreen").textContent = texts.fullScreen;
   $("FullScreen").title = texts.fullScreenHint;
   $("Leave").textContent = texts.leaveFullScreen;
@@ -66,4 +65,10 @@ export function showRows(rows) {
     });
     row.setAttribute("aria-hidden", rows[i] ? "false" : "true");
   });
+}
+
+// What the lesson says, in the page's one live region: once each, in order,
+// a repeat too (a live region says only what changed).
+export function say(region, text) {
+  region.textContent = region.textContent === text ? `${text}\u00a0` : text;
 }

@@ -3,7 +3,7 @@
 // them out, draws the canvas enlarged with its outlines, and passes the
 // teacher's choices and keys on.
 import createTovaleskLesson from "./tovalesk-lesson-engine.mjs";
-import { buildLesson, showRows } from "./lesson-build.mjs";
+import { buildLesson, say, showRows } from "./lesson-build.mjs";
 import { drawOutlines, enlarged, pixelsOf } from "./lesson-canvas.mjs";
 import { LessonLibrary } from "./lesson-library.mjs";
 import { handOverPictures } from "./lesson-own-pictures.mjs";
@@ -35,6 +35,7 @@ let scale = 1;
 let sizes = null; // the words' sizes for the room, from the library
 let fixedScale = null;
 let shownRevision = -1;
+let saidSerial = 0;
 let arrivalLayer = null;
 let arrivalMode = -1;
 let pointerChoice = false; // the mode being chosen was pressed with the pointer
@@ -62,6 +63,10 @@ function sync() {
   if (state.revision !== shownRevision) {
     shownRevision = state.revision;
     show();
+  }
+  if (state.said !== saidSerial) {
+    saidSerial = state.said;
+    say($("Spoken"), library.text(engine._LessonSaidText()));
   }
 }
 

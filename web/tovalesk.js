@@ -13,6 +13,7 @@ const canvas = document.getElementById("Picture1");
 const shown = document.getElementById("Picture1Shown");
 const options = Array.from(document.querySelectorAll('input[name="Option1"]'));
 const errorReport = document.getElementById("RuntimeError");
+const spoken = document.getElementById("Spoken");
 const intervalMs = Number(form.dataset.stepIntervalMs);
 
 // The canvas keeps what was painted until a picture is assigned to it.
@@ -31,7 +32,18 @@ let engine;
 let base;
 let second;
 let stopped = false;
-const timer = new StepTimer(intervalMs, () => report(engine._Timer1_Timer()));
+const timer = new StepTimer(intervalMs, () => {
+  report(engine._Timer1_Timer());
+  // The last tick has put the base picture back.
+  if (!timer.running && !stopped) tell(engine._SpokenEnded(), false);
+});
+
+// Says a traversal's start or end in the page's live region, once, and
+// describes the canvas for it; never on a tick in between.
+function tell(pointer, running) {
+  spoken.textContent = engine.UTF8ToString(pointer);
+  canvas.setAttribute("aria-description", engine.UTF8ToString(engine._CanvasShows(running ? 1 : 0)));
+}
 
 const operations = {
   paintSecondPicture(x, y, width, height) {
@@ -97,6 +109,7 @@ function click(index) {
     return;
   }
   report(engine._Option1_Click(index));
+  if (timer.running && !stopped) tell(engine._SpokenStarted(), true);
 }
 options.forEach((option, index) => option.addEventListener("click", () => click(index)));
 

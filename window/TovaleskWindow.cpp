@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Accessibility.h"
+#include "Announcer.h"
 #include "DesignFont.h"
 #include "Layout.h"
 #include "Messages.h"
@@ -19,6 +20,7 @@
 #include "PixelFile.h"
 #include "RuntimeError.h"
 #include "RuntimeErrorReport.h"
+#include "SpokenTexts.h"
 #include "TovaleskIcon.h"
 #include "Traversal.h"
 #include "TwipsGeometry.h"
@@ -203,6 +205,9 @@ void TovaleskWindow::Form_Load() {
     picture1_->SetAutoSize(false);
     picture1_->SetWidth(picture3_->Width());
     picture1_->SetHeight(picture3_->Height());
+    picture1_->SetDescriber([this] {
+        return QString::fromUtf8(spoken::CanvasShows(timer1_->Enabled() ? state_.TraversalMode : -1, ticks_));
+    });
     // The counters start, and a traversal covers the second picture box's
     // outer size, border included.
     const QSize picture = picture2_->PictureSize();
@@ -216,8 +221,20 @@ void TovaleskWindow::Form_Load() {
 #endif
 }
 
-void TovaleskWindow::Option1_Click(int index) { SelectTraversalMode(state_, *toolkit_, index); }
+void TovaleskWindow::Option1_Click(int index) {
+    SelectTraversalMode(state_, *toolkit_, index);
+    ticks_ = 0;
+    if (timer1_->Enabled()) Announce(*this, QString::fromUtf8(spoken::Started(state_.TraversalMode)));
+}
 
-void TovaleskWindow::Timer1_Timer() { TraversalStep(state_, *toolkit_); }
+void TovaleskWindow::Timer1_Timer() {
+    TraversalStep(state_, *toolkit_);
+    ++ticks_;
+    // The last tick has put the base picture back.
+    if (!timer1_->Enabled()) {
+        ticks_ = 0;
+        Announce(*this, QString::fromUtf8(spoken::TraversalEnded));
+    }
+}
 
 }  // namespace tovalesk

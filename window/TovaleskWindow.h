@@ -71,6 +71,7 @@ private:
     std::vector<const ControlRow*> deferred_;
 
     TraversalState state_;
+    int ticks_ = 0;  // of the traversal the timer runs, for what the canvas is said to show
     std::unique_ptr<QtFormToolkit> toolkit_;
 };
 

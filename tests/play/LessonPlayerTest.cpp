@@ -185,6 +185,62 @@ TEST(LessonPlayer, PlaysAWholeRunOnItsOwnTicksAndPausesAtTheEnd) {
     EXPECT_EQ(player.Position(), (LessonPosition{Mode3Ticks, true}));
 }
 
+// What a screen reader is given: each input that a pupil makes says once
+// where the lesson stands, the timer's ticks say nothing until the end.
+TEST(LessonPlayer, SaysEachStepOnceAndOnlyTheStartPauseAndEndOfPlay) {
+    LessonPlayer player = Player();
+    std::vector<std::string> said;
+    std::uint64_t heard = player.Said().Serial;
+    const auto listen = [&] {
+        if (player.Said().Serial != heard) said.push_back(player.Said().Text);
+        heard = player.Said().Serial;
+    };
+    player.SetSchedule({{Step::Kind::Click, 3}, {Step::Kind::UntilIdle}});
+    listen();
+    EXPECT_TRUE(said.empty()) << "a lesson set up by its caller says nothing of its own";
+
+    player.StepForward();
+    listen();
+    player.StepForward();
+    listen();
+    ASSERT_EQ(said.size(), 2U);
+    EXPECT_EQ(said[1],
+              "Такт 2 от 22, Хоризонтално-Среда. Преди такта: RevealWidth (ширина на откритото) = 200, "
+              "RevealHeight (височина на откритото) = 50. Проверка: RevealWidth 200 < 100 + 4170 / 2 = 2185 → да: "
+              "следващ такт. След такта: RevealWidth = 300, RevealHeight = 50.")
+        << "the title, then the explanation, in one text, each line a sentence";
+
+    player.TogglePlay();
+    listen();
+    for (int i = 0; i < 5; ++i) {
+        player.Tick();
+        listen();
+    }
+    player.TogglePlay();
+    listen();
+    ASSERT_EQ(said.size(), 4U) << "five ticks of play say nothing";
+    EXPECT_EQ(said[2], "Пуснато: Хоризонтално-Среда, " + std::string(lesson::SpeedNames[lesson::DefaultSpeed]) +
+                           ", от такт 2 от 22");
+    EXPECT_TRUE(said[3].starts_with("Пауза. Такт 7 от 22, Хоризонтално-Среда. Преди такта:")) << said[3];
+
+    player.TogglePlay();
+    while (player.Playing()) {
+        player.Tick();
+        listen();
+    }
+    ASSERT_EQ(said.size(), 6U) << "the end is said once, and the pause at it not again";
+    EXPECT_EQ(said[5], std::string(lesson::Restored) + ", Хоризонтално-Среда. " + std::string(lesson::RestoredMark) +
+                           ".");
+
+    // A repeated step at the end is said again: the pupil asked.
+    player.StepForward();
+    listen();
+    player.StepForward();
+    listen();
+    ASSERT_EQ(said.size(), 8U);
+    EXPECT_EQ(said[6], said[7]);
+}
+
 struct KeyRow {
     const char* Name;
     LessonKey Key;
