@@ -367,9 +367,10 @@ describe("the keyboard and a screen reader", () => {
       outlines: document.getElementById("Outlines").checked,
       playing: document.getElementById("Play").getAttribute("aria-pressed"),
       live: document.getElementById("Numbers").getAttribute("aria-live"),
+      spoken: document.getElementById("Spoken").textContent,
     }));
     assert.equal((await state()).focused, "3", "the focus starts on the chosen mode");
-    assert.equal((await state()).live, "polite");
+    assert.equal((await state()).live, null, "the numbers are read where they stand; what is said comes from one region");
     await page.focus('input[name="Mode"][value="5"]');
     await page.keyboard.press(" ");
     assert.equal((await state()).checked, "5");
@@ -385,6 +386,11 @@ describe("the keyboard and a screen reader", () => {
     await page.focus("#LessonCanvas");
     await page.keyboard.press(" ");
     assert.equal((await state()).playing, "false");
+    assert.match((await state()).spoken, /^Пауза\. Такт \d+ от 22[.,] .*Преди /);
+    await page.keyboard.press("Home");
+    await page.keyboard.press("ArrowRight");
+    assert.match((await state()).spoken, /^Такт 1 от \d+, Диагонал към център\. Преди такта: .*\. Проверка: .*\. След такта: /,
+      "a step says its tick, then its explanation");
     await page.keyboard.press(" ");
     assert.equal((await state()).playing, "true");
     await page.focus("#Play");
