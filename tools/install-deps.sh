@@ -18,6 +18,7 @@ test=(
   python3 procps python3-pil python3-numpy
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-damage0-dev libxcb-shm0-dev
   xvfb xdotool x11-utils openbox strace weston qt6-wayland dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher python3-speechd gir1.2-wnck-3.0
   clang-tidy cppcheck clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
