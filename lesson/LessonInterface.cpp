@@ -71,8 +71,7 @@ void LessonWindow::BuildInterface() {
         player_.Do(command);
         Sync();
     });
-    InstallTickSliderAccessibility();
-    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_ = new TickSlider(this);
     slider_->setAccessibleName(Text(lesson::TickSlider));
     slider_->setObjectName(QStringLiteral("Slider"));
     slider_->setPageStep(5);

@@ -76,13 +76,13 @@ public:
 };
 
 QAccessibleInterface* TickSliderInterface(const QString& key, QObject* object) {
-    if (key != QLatin1String("QSlider") || object->objectName() != QLatin1String("Slider")) return nullptr;
+    if (key != QLatin1String("tovalesk::TickSlider")) return nullptr;
     return new AccessibleTickSlider(static_cast<QSlider*>(object));
 }
 
 }  // namespace
 
-void InstallTickSliderAccessibility() {
+TickSlider::TickSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     static const bool installed = [] {
         QAccessible::installFactory(TickSliderInterface);
         return true;

@@ -1,6 +1,7 @@
 // Parts the lesson window and its presentation view are both made of.
 #pragma once
 
+#include <QSlider>
 #include <QStyle>
 #include <functional>
 #include <string>
@@ -28,11 +29,15 @@ QToolButton* AddTransport(QBoxLayout* row, QWidget* parent, const std::function<
 // The play button as play or as pause: its icon, its name and tooltip.
 void ShowPlaying(QToolButton* play, bool playing);
 
-// What a screen reader meets of the tick slider: its count as its name
-// ("Такт 5 от 33"), read from the slider whenever it is asked, and no
+// The tick slider. What a screen reader meets of it: its count as its name
+// ("Такт 5 от 33"), read from the slider whenever it is asked, and no bare
 // number of its own; the lesson says the tick itself when it moves.
-// Install before the slider is made; safe to call more than once.
-void InstallTickSliderAccessibility();
+class TickSlider : public QSlider {
+    Q_OBJECT
+
+public:
+    explicit TickSlider(QWidget* parent);
+};
 
 // A label's new text, set only where it changed: a label tells a screen
 // reader of its new text as a change of its name, each line once.

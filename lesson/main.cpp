@@ -13,6 +13,7 @@
 #include "Arguments.h"
 #include "CanvasView.h"
 #include "ExitStatus.h"
+#include "FocusRing.h"
 #include "Layout.h"
 #include "LessonTexts.h"
 #include "LessonWindow.h"
@@ -90,6 +91,8 @@ int ToolMain(int argc, char** argv) {
     program.Fonts = QtProgram::Font::Desktop;
     program.SmallestPoints = 13.0;
     const auto app = StartQtProgram(qtArgc, argv, program);
+    // A focus ring that can be seen on every control of the lesson.
+    QApplication::setStyle(new FocusRingStyle);
 
     LessonWindow window;
     if (!options.Base.empty()) {

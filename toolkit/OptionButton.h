@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include "FocusRing.h"
 
 namespace tovalesk {
 
@@ -16,6 +20,18 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    // The keyboard's focus as a ring that stands out on the light orange,
+    // where the style draws it.
+    void paintEvent(QPaintEvent* event) override {
+        QRadioButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (!(option.state & QStyle::State_KeyboardFocusChange)) return;
+        QPainter painter(this);
+        DrawFocusRing(painter, style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this));
+    }
 
     // An arrow key moves the selection, not only the focus, as radio buttons
     // do in browsers and on Windows: the button it reaches is chosen as a

@@ -22,9 +22,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <cmath>
 #include <map>
 
 #include "CanvasView.h"
+#include "FocusRing.h"
 #include "Layout.h"
 #include "LessonShown.h"
 #include "LessonTexts.h"
@@ -96,6 +98,8 @@ private slots:
     void outlinesAreDrawnWhereTheTableSaysAndEarlierOnesLighter();
     void keysDriveTheTransportWhereverTheFocusIs();
     void aModeIsLoadedByAScreenReaderAndHoldsTheFocus();
+    void theSliderIsReadAsItsTickAndPlayAsAToggle();
+    void theKeyboardsFocusIsARingThatStandsOut();
     void afterAModeIsChosenSpacePausesAndTheArrowsStep();
     void choosingAModeStartsFromTickZeroAndPlays();
     void everyControlHasABulgarianName();
@@ -695,6 +699,76 @@ void LessonWindowTest::ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept(
             QCOMPARE(canvas.pixel(x, y), expected);
         }
     }
+}
+
+// A screen reader reads the slider as the tick it stands at, with no bare
+// number of its own; the play button as a toggle, pressed while playing;
+// the speed list with its value.
+void LessonWindowTest::theSliderIsReadAsItsTickAndPlayAsAToggle() {
+    LessonWindow window;
+    window.ChooseMode(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.StepForward();
+    window.StepForward();
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(window.findChild<QSlider*>());
+    QCOMPARE(slider->role(), QAccessible::Slider);
+    QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("Такт 2 от 22"));
+    QVERIFY(!slider->valueInterface());
+    window.GoToLast();
+    QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("Такт 22 от 22"));
+
+    QAbstractButton* play = nullptr;
+    for (auto* button : window.findChildren<QAbstractButton*>()) {
+        if (button->accessibleName() == QString::fromUtf8(lesson::PlayToggle)) play = button;
+    }
+    QVERIFY(play);
+    QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(play);
+    QVERIFY(toggle->state().checkable && !toggle->state().checked);
+    window.TogglePlay();
+    QVERIFY(toggle->state().checked);
+    window.TogglePlay();
+    QVERIFY(!toggle->state().checked);
+
+    auto* speed = window.findChild<QComboBox*>();
+    window.SetSpeed(0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(speed)->text(QAccessible::Description),
+             QString::fromUtf8(lesson::SpeedNames[0]));
+}
+
+// The lesson's style draws the keyboard's focus as a solid ring, at least
+// 3:1 against the window's grey.
+void LessonWindowTest::theKeyboardsFocusIsARingThatStandsOut() {
+    FocusRingStyle style;
+    QWidget window;
+    auto* box = new QCheckBox(QString::fromUtf8(lesson::Outlines), &window);
+    auto* other = new QCheckBox(QString::fromUtf8(lesson::ArrivalLayer), &window);
+    other->move(0, 40);
+    box->setStyle(&style);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    const auto ringPixels = [&] {
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) count += shown.pixelColor(x, y) == FocusRingColour();
+        }
+        return count;
+    };
+    box->setFocus(Qt::TabFocusReason);
+    QVERIFY(box->hasFocus());
+    QVERIFY2(ringPixels() >= 40, qPrintable(QString::number(ringPixels())));
+    const QColor grey = box->palette().color(QPalette::Window);
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    QVERIFY((luminance(grey) + 0.05) / (luminance(FocusRingColour()) + 0.05) >= 3.0);
+    other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(ringPixels(), 0);
 }
 
 void LessonWindowTest::eachLineIsReadAsItsTextAndTheTableIsReachable() {

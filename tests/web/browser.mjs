@@ -2,6 +2,8 @@
 // browser to open it in.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
@@ -78,3 +80,19 @@ export const pngHashesInPage = `async (pngs) => {
   }
   return hashes;
 }`;
+
+// What axe-core finds wrong with the page as it stands, one line for each
+// rule broken: its name, its impact and where.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+export async function axeViolations(page) {
+  if (!(await page.evaluate(() => typeof window.axe !== "undefined"))) await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    // Every rule of WCAG 2.2 A and AA (the size of a target among them) and
+    // axe's best practices.
+    const tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa", "best-practice"];
+    const result = await window.axe.run(document, { runOnly: { type: "tag", values: tags }, resultTypes: ["violations"] });
+    return result.violations.map(
+      (rule) => `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(" ")).join(", ")}`,
+    );
+  });
+}

@@ -1,0 +1,33 @@
+// The focus ring.
+#include "FocusRing.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+#include "Layout.h"
+
+namespace tovalesk {
+
+FocusRingStyle::FocusRingStyle() : QProxyStyle(nullptr) {}
+
+QColor FocusRingColour() { return {FocusMarkerColor.Red, FocusMarkerColor.Green, FocusMarkerColor.Blue}; }
+
+void FocusRingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const {
+    if (element != PE_FrameFocusRect) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    DrawFocusRing(*painter, option->rect);
+}
+
+void DrawFocusRing(QPainter& painter, const QRect& around) {
+    // Two pixels on each side, inside the rectangle.
+    const QColor colour = FocusRingColour();
+    painter.fillRect(QRect(around.left(), around.top(), around.width(), 2), colour);
+    painter.fillRect(QRect(around.left(), around.bottom() - 1, around.width(), 2), colour);
+    painter.fillRect(QRect(around.left(), around.top(), 2, around.height()), colour);
+    painter.fillRect(QRect(around.right() - 1, around.top(), 2, around.height()), colour);
+}
+
+}  // namespace tovalesk
