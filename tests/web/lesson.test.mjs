@@ -14,7 +14,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { env, launchBrowser, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
+import { axeViolations, env, launchBrowser, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
 
 const browserName = process.env.TOVALESK_BROWSER ?? "chromium";
 const scratch = mkdtempSync(join(tmpdir(), "tovalesk-lesson-web-"));
@@ -358,6 +358,26 @@ test("360 x 740, a phone: one column, nothing made smaller, no sideways scroll",
 });
 
 describe("the keyboard and a screen reader", () => {
+  test("axe-core finds nothing wrong, served and offline, at rest, after a step, and presenting", async () => {
+    for (const [width, height] of [[800, 600], [1280, 800]]) {
+      for (const url of [undefined, pathToFileURL(env("TOVALESK_OFFLINE_LESSON")).href + "?mode=3"]) {
+        const page = await openLesson("?mode=3", { width, height, url });
+        const where = `${url ?? "served"} at ${width} x ${height}`;
+        assert.deepEqual(await axeViolations(page), [], `${where}, at rest`);
+        await page.keyboard.down("Control");
+        await page.keyboard.press("ArrowRight");
+        await page.keyboard.up("Control");
+        await page.waitForSelector('#Lesson[data-tick="1"]');
+        assert.deepEqual(await axeViolations(page), [], `${where}, after a step`);
+        await page.keyboard.press("F11");
+        await page.waitForSelector("#Lesson.presenting");
+        assert.deepEqual(await axeViolations(page), [], `${where}, presenting`);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+      }
+    }
+  });
+
   test("Space and Return on a mode choose it, on a check box toggle it, Return presses a button, bare Space on the canvas plays", async () => {
     const page = await openLesson("?mode=3");
     const state = () => page.evaluate(() => ({

@@ -18,7 +18,7 @@ import { after, before, beforeEach, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { readPixelFile } from "../support/pixel-file.mjs";
-import { env, launchBrowser, pngHashesInPage, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
+import { axeViolations, env, launchBrowser, pngHashesInPage, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
 import { clickOption, framesOf, openProgramPage, startSampling } from "./program-page.mjs";
 
 const layout = JSON.parse(readFileSync(env("TOVALESK_LAYOUT"), "utf8"));
@@ -499,6 +499,51 @@ describe("a traversal on the page", () => {
     assert.equal(samples.at(-1).checked, -1);
     assert.equal(samples.at(-1).hash, baseHash);
     assert.equal((await page.evaluate(() => window.clickTimes.splice(0))).length, 2);
+  });
+});
+
+describe("a screen reader and an audit", () => {
+  test("a traversal's start and its end are said once each, and the canvas says what it shows", async () => {
+    const page = await openPage();
+    await page.evaluate(() => {
+      window.saidLog = [];
+      const spoken = document.getElementById("Spoken");
+      new MutationObserver(() => window.saidLog.push(spoken.textContent)).observe(spoken, { childList: true, characterData: true, subtree: true });
+    });
+    const described = () => page.evaluate(() => document.getElementById("Picture1").getAttribute("aria-description"));
+    await clickOption(page, 6);
+    assert.match(await described(), /^Диагонал ЛДДГ: второто изображение расте от ъглите ляво-долу и дясно-горе/);
+    await page.waitForFunction(() => !document.querySelector('input[name="Option1"]:checked'), { timeout: patience(longestRun) });
+    assert.deepEqual(await page.evaluate(() => window.saidLog), [
+      "Диагонал ЛДДГ: обхождането започна",
+      "Обхождането свърши: основното изображение е отново на платното",
+    ]);
+    assert.equal(await described(), "Основното изображение");
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  // On a classroom's projectors, where the page shows at twice its size or
+  // more; at its design's own size the option buttons are the window's, 16
+  // pixels apart, smaller than a finger's target.
+  for (const [width, height] of [[1024, 768], [1920, 1080]]) {
+    test(`axe-core finds nothing wrong at ${width} x ${height}, served and offline, at rest and during a traversal`, async () => {
+      for (const url of [siteUrl, pathToFileURL(env("TOVALESK_OFFLINE")).href]) {
+        const page = await browser.newPage();
+        await page.setViewport({ width, height });
+        await openPage({ url, page });
+        assert.deepEqual(await axeViolations(page), [], `${url} at rest`);
+        await clickOption(page, 9);
+        assert.deepEqual(await axeViolations(page), [], `${url} during a traversal`);
+        await page.close();
+      }
+    });
+  }
+  test("axe-core finds nothing else wrong at the design's own size", async () => {
+    const page = await openPage();
+    const found = await axeViolations(page);
+    assert.deepEqual(found.filter((line) => !line.startsWith("target-size")), []);
+    await page.close();
   });
 });
 
