@@ -250,7 +250,7 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     for (int mode = 0; mode < ModeCount; ++mode) modes.push_back(OptionCaption(mode));
     text = "{\"title\":" + JsonQuoted(lesson::WindowTitle) + ",\"modeGroup\":" + JsonQuoted(lesson::ModeGroup) +
            ",\"modes\":" + List(modes, JsonQuoted) + ",\"play\":" + JsonQuoted(lesson::Play) +
-           ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"first\":" + JsonQuoted(lesson::FirstTick) +
+           ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"playToggle\":" + JsonQuoted(lesson::PlayToggle) + ",\"first\":" + JsonQuoted(lesson::FirstTick) +
            ",\"previous\":" + JsonQuoted(lesson::PreviousTick) + ",\"next\":" + JsonQuoted(lesson::NextTick) +
            ",\"last\":" + JsonQuoted(lesson::LastTick) + ",\"slider\":" + JsonQuoted(lesson::TickSlider) +
            ",\"speed\":" + JsonQuoted(lesson::Speed) + ",\"speeds\":" + List(lesson::SpeedNames, JsonQuoted) +

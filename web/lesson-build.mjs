@@ -72,3 +72,21 @@ export function showRows(rows) {
 export function say(region, text) {
   region.textContent = region.textContent === text ? `${text}\u00a0` : text;
 }
+
+// How much a zoom of the text alone (Firefox's) enlarges the words: the
+// probe is a letter of 100 pixels, out of sight. The lesson is enlarged as
+// much instead and its words kept at their share, so that the layout grows
+// with its text.
+export function textScale(probe) {
+  return parseFloat(getComputedStyle(probe).fontSize) / 100 || 1;
+}
+
+// The play button is a toggle, pressed while the lesson plays: its name
+// stays, its tooltip says what a press does now.
+export function showPlaying(button, playing, texts) {
+  const hint = playing ? texts.pause : texts.play;
+  if (button.title === hint) return;
+  button.title = hint;
+  button.setAttribute("aria-label", texts.playToggle);
+  button.setAttribute("aria-pressed", String(playing));
+}

@@ -3,7 +3,7 @@
 // them out, draws the canvas enlarged with its outlines, and passes the
 // teacher's choices and keys on.
 import createTovaleskLesson from "./tovalesk-lesson-engine.mjs";
-import { buildLesson, say, showRows } from "./lesson-build.mjs";
+import { buildLesson, say, showPlaying, showRows, textScale } from "./lesson-build.mjs";
 import { drawOutlines, enlarged, pixelsOf } from "./lesson-canvas.mjs";
 import { LessonLibrary } from "./lesson-library.mjs";
 import { handOverPictures } from "./lesson-own-pictures.mjs";
@@ -55,7 +55,7 @@ function sync() {
   if (state.playing && !timer.running) timer.enable();
   if (!state.playing && timer.running) timer.disable();
   if (speed.selectedIndex !== state.speed) speed.selectedIndex = state.speed;
-  setPlaying(state.playing);
+  showPlaying(playButton, state.playing, texts);
   const radio = document.querySelector(`input[name="Mode"][value="${state.mode}"]`);
   if (radio && !radio.checked) radio.checked = true;
   const presenting = main.classList.contains("presenting");
@@ -99,8 +99,7 @@ function arrivalImage(forMode) {
 }
 
 function setText(id, text) {
-  const element = $(id);
-  if (element.textContent !== text) element.textContent = text;
+  if ($(id).textContent !== text) $(id).textContent = text;
 }
 
 function show() {
@@ -130,14 +129,6 @@ function show() {
   showRows(view.rows);
   main.dataset.tick = String(state.tick);
   main.dataset.restored = String(state.restored);
-}
-
-function setPlaying(playing) {
-  const name = playing ? texts.pause : texts.play;
-  if (playButton.title === name) return;
-  playButton.title = name;
-  playButton.setAttribute("aria-label", name);
-  playButton.setAttribute("aria-pressed", String(playing));
 }
 
 // A mode chosen by the class: with the pointer, the focus goes to the
@@ -273,6 +264,7 @@ function fit() {
   const { width, height } = state;
   const narrow = matchMedia(narrowMedia).matches;
   sizeWords();
+  main.style.setProperty("--text", String(textScale($("TextScale"))));
   main.style.setProperty("--w", String(width));
   const presenting = main.classList.contains("presenting");
   const tryScale = (factor, below) => {
@@ -307,6 +299,7 @@ function fit() {
   tryScale(chosen[0], chosen[1]);
 
   main.dataset.scale = String(scale);
+  document.body.classList.toggle("scrolls", room.scrollHeight > room.clientHeight || room.scrollWidth > room.clientWidth);
   main.dataset.fittedTo = `${room.clientWidth}x${room.clientHeight}`;
   show();
 }
@@ -381,7 +374,11 @@ async function load() {
   sizeWords();
   sync();
   fit();
-  addEventListener("resize", fit);
+  // A zoom is the reader's own: the lesson keeps its factor and the zoom
+  // enlarges it; a resize at the zoom it was fitted at, or of the text, fits it again.
+  const fittedRatio = devicePixelRatio;
+  addEventListener("resize", () => devicePixelRatio === fittedRatio && fit());
+  new ResizeObserver(() => requestAnimationFrame(fit)).observe($("TextScale"));
   // The focus starts on the chosen mode, where a screen reader looks.
   const radio = document.querySelector('input[name="Mode"]:checked');
   (radio || document.querySelector('input[name="Mode"]')).focus({ preventScroll: true });

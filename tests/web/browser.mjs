@@ -33,8 +33,8 @@ export function stopServers() {
   for (const server of servers.splice(0)) server.kill();
 }
 
-// Debian's Chromium or Firefox ESR, headless.
-export function launchBrowser(browserName) {
+// Debian's Chromium or Firefox ESR, headless; Firefox with `prefs` of its own.
+export function launchBrowser(browserName, prefs = {}) {
   return puppeteer.launch(
     browserName === "firefox"
       ? {
@@ -42,7 +42,7 @@ export function launchBrowser(browserName) {
           executablePath: "/usr/bin/firefox-esr",
           headless: true,
           // A user's Firefox keeps pages opened as files to their own file.
-          extraPrefsFirefox: { "security.fileuri.strict_origin_policy": true },
+          extraPrefsFirefox: { "security.fileuri.strict_origin_policy": true, ...prefs },
         }
       : {
           executablePath: "/usr/bin/chromium",
@@ -95,4 +95,38 @@ export async function axeViolations(page) {
       (rule) => `${rule.id} (${rule.impact}): ${rule.nodes.map((node) => node.target.join(" ")).join(", ")}`,
     );
   });
+}
+
+// Firefox's zoom of the text alone, as its reader sets it: the system's
+// text scale (percent), applied to the text only.
+export const textZoomPrefs = (percent) => ({ "ui.textScaleFactor": percent, "browser.display.os-zoom-behavior": 2 });
+
+// What of the page overlaps and what is cut off: each pair of the elements
+// `selector` finds whose boxes cross (neither inside the other), and each
+// element whose content is wider or taller than its box where it hides
+// what overflows. Names are ids, or a tag and text.
+export function layoutFaults(page, selector) {
+  return page.evaluate((selector) => {
+    const name = (element) => element.id || `${element.tagName.toLowerCase()} "${element.textContent.trim().slice(0, 24)}"`;
+    const shown = [...document.querySelectorAll(selector)].filter((element) =>
+      element.getClientRects().length > 0 && getComputedStyle(element).visibility !== "hidden");
+    const boxes = shown.map((element) => [element, element.getBoundingClientRect()]);
+    const overlaps = [];
+    for (let i = 0; i < boxes.length; i++) {
+      for (let j = i + 1; j < boxes.length; j++) {
+        const [a, ra] = boxes[i];
+        const [b, rb] = boxes[j];
+        if (a.contains(b) || b.contains(a)) continue;
+        const across = Math.min(ra.right, rb.right) - Math.max(ra.left, rb.left);
+        const down = Math.min(ra.bottom, rb.bottom) - Math.max(ra.top, rb.top);
+        if (across > 1 && down > 1) overlaps.push(`${name(a)} / ${name(b)}`);
+      }
+    }
+    const clipped = shown.filter((element) => {
+      const style = getComputedStyle(element);
+      return (style.overflowX !== "visible" && element.scrollWidth > element.clientWidth + 1) ||
+        (style.overflowY === "hidden" && element.scrollHeight > element.clientHeight + 1);
+    }).map(name);
+    return { overlaps, clipped };
+  }, selector);
 }

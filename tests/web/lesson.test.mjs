@@ -14,7 +14,9 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { axeViolations, env, launchBrowser, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
+import {
+  axeViolations, env, launchBrowser, layoutFaults, pngPixelsInPage, startServer, stopServers, textZoomPrefs,
+} from "./browser.mjs";
 
 const browserName = process.env.TOVALESK_BROWSER ?? "chromium";
 const scratch = mkdtempSync(join(tmpdir(), "tovalesk-lesson-web-"));
@@ -332,6 +334,48 @@ describe("the presentation view for the back row", () => {
       assert.deepEqual(page.errors, []);
       await page.close();
     });
+  }
+});
+
+test("the browser's zoom is the reader's: at 200 % the modes' words are twice as large, with scroll bars", async () => {
+  const page = await openLesson("?mode=3", { width: 1280, height: 800 });
+  const words = () => page.evaluate(() => ({
+    pixels: document.querySelector('input[name="Mode"]').parentElement.getBoundingClientRect().height * devicePixelRatio,
+    scale: document.getElementById("Lesson").dataset.scale,
+    scrolls: document.documentElement.scrollHeight > document.documentElement.clientHeight,
+  }));
+  const before = await words();
+  await page.setViewport({ width: 640, height: 400, deviceScaleFactor: 2 });
+  await page.waitForFunction(() => devicePixelRatio === 2);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  const zoomed = await words();
+  assert.equal(zoomed.scale, before.scale, "the factor chosen for the screen stays");
+  assert.ok(Math.abs(zoomed.pixels - 2 * before.pixels) <= 1, `${before.pixels} then ${zoomed.pixels} device pixels`);
+  assert.ok(zoomed.scrolls);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("Firefox's zoom of the text alone to 400 %: the lesson grows with its text, nothing overlaps or is cut off", async (t) => {
+  if (browserName !== "firefox") return t.skip("only Firefox zooms the text alone");
+  const parts = "#LessonCanvas, #Transport button, #Slider, #Count, #Numbers p, #Mark, #Modes legend, #Modes label, " +
+    ".check, #SpeedLabel, #Speed, #OwnPictures, #FullScreen, #Rects th, #Elsewhere";
+  const zoomed = await launchBrowser("firefox", textZoomPrefs(400));
+  try {
+    const page = await zoomed.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(new URL("lesson.html?mode=3&tick=5", siteUrl).href, { waitUntil: "load" });
+    await page.waitForSelector("body[data-ready]");
+    const faults = await layoutFaults(page, parts);
+    assert.deepEqual(faults, { overlaps: [], clipped: [] });
+    const words = await page.evaluate(() => ({
+      count: document.getElementById("Count").getBoundingClientRect().height,
+      title: document.getElementById("Title").textContent,
+    }));
+    assert.ok(words.count >= 3 * 20, `the count is ${words.count} px high`);
+    assert.match(words.title, /^Такт 5 от 22/);
+  } finally {
+    await zoomed.close();
   }
 });
 

@@ -18,7 +18,9 @@ import { after, before, beforeEach, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { readPixelFile } from "../support/pixel-file.mjs";
-import { axeViolations, env, launchBrowser, pngHashesInPage, pngPixelsInPage, startServer, stopServers } from "./browser.mjs";
+import {
+  axeViolations, env, launchBrowser, layoutFaults, pngHashesInPage, pngPixelsInPage, startServer, stopServers, textZoomPrefs,
+} from "./browser.mjs";
 import { clickOption, framesOf, openProgramPage, startSampling } from "./program-page.mjs";
 
 const layout = JSON.parse(readFileSync(env("TOVALESK_LAYOUT"), "utf8"));
@@ -227,6 +229,51 @@ describe("every screen", () => {
       await page.close();
     });
   }
+
+  test("the browser's zoom is the reader's: at 200 % the captions are twice as large, with scroll bars", async () => {
+    const { page, seen } = await measure(1280, 800);
+    const caption = () => page.evaluate(() => ({
+      pixels: document.getElementById("Option1_0").parentElement.getBoundingClientRect().height * devicePixelRatio,
+      scrolls: document.documentElement.scrollHeight > document.documentElement.clientHeight,
+    }));
+    const before = await caption();
+    // A zoom to 200 %: half the room in CSS pixels, each of them two of the screen's.
+    await page.setViewport({ width: 640, height: 400, deviceScaleFactor: 2 });
+    await page.waitForFunction(() => devicePixelRatio === 2);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const zoomed = await caption();
+    assert.equal(seen.scale, 2);
+    assert.ok(Math.abs(zoomed.pixels - 2 * before.pixels) <= 1, `${before.pixels} then ${zoomed.pixels} device pixels`);
+    assert.ok(zoomed.scrolls, "the zoomed form is larger than the window, which scrolls");
+    await page.close();
+  });
+
+  test("Firefox's zoom of the text alone to 400 %: the form grows with its text, nothing overlaps or is cut off", async (t) => {
+    if (browserName !== "firefox") return t.skip("only Firefox zooms the text alone");
+    const parts = "#Label1, #Picture1, #Frame1, #Frame1 > legend, #Frame1 > label, #Text1_0, #Elsewhere";
+    const looks = async (page) => {
+      await page.setViewport({ width: 1280, height: 800 });
+      // Fitted to the room, which scroll bars may have made smaller.
+      await page.waitForFunction(() => document.getElementById("Tovalesk").dataset.fittedTo ===
+        `${document.documentElement.clientWidth}x${document.documentElement.clientHeight}`);
+      return { ...(await layoutFaults(page, parts)),
+        width: await page.evaluate(() => document.getElementById("Tovalesk").getBoundingClientRect().width) };
+    };
+    const plain = await openPage();
+    const atFull = await looks(plain);
+    await plain.close();
+    const zoomed = await launchBrowser("firefox", textZoomPrefs(400));
+    try {
+      const page = await openProgramPage(zoomed, { url: siteUrl });
+      const atZoom = await looks(page);
+      assert.ok(Math.abs(atZoom.width / atFull.width - 4) < 0.05, `${atFull.width} then ${atZoom.width} px wide`);
+      assert.deepEqual(atZoom.overlaps.filter((pair) => !atFull.overlaps.includes(pair)), []);
+      assert.deepEqual(atZoom.clipped.filter((part) => !atFull.clipped.includes(part)), []);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await zoomed.close();
+    }
+  });
 
   test("360 x 740, a phone: the whole form within the width", async () => {
     const { page, seen } = await measure(360, 740);
