@@ -1,6 +1,6 @@
 // What a screen reader hears of a traversal, in Bulgarian: the window's and
 // the page's start and end of one, what the canvas shows at a moment, and
-// the lesson's sentences when it plays or pauses.
+// the lesson's sentences when it plays, pauses or changes speed.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +43,7 @@ static_assert(std::size(ModeMotion) == ModeCount);
 inline constexpr std::string_view PlayingFrom = "Пуснато: %1, %2, от такт %3 от %4";
 inline constexpr std::string_view GivenSteps = "дадените стъпки";  // a schedule that chooses no mode first
 inline constexpr std::string_view PausedAt = "Пауза. ";
+inline constexpr std::string_view SpeedNow = "Скорост: %1";
 
 inline std::string Started(int mode) { return Filled(TraversalStarted, {OptionCaption(mode)}); }
 

@@ -157,8 +157,12 @@ void LessonPlayer::TogglePlay() {
                                      std::to_string(run_->LastTick())}));
 }
 
-// The speed list says its own value where it is changed.
-void LessonPlayer::SetSpeed(int index) { speed_ = ClampSpeed(index); }
+void LessonPlayer::SetSpeed(int index) {
+    const int speed = ClampSpeed(index);
+    if (speed == speed_) return;
+    speed_ = speed;
+    Say(Filled(spoken::SpeedNow, {lesson::SpeedNames[speed_]}));
+}
 
 void LessonPlayer::Tick() {
     if (!playing_) return;

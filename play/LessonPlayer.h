@@ -107,8 +107,8 @@ public:
     // What to say after the last change: a step, a jump or a move of the
     // slider says the tick and its explanation; play says what plays and at
     // which speed, pause where it stopped, and the end of a traversal its
-    // finishing sentence; the ticks in between say nothing, so that a
-    // screen reader is not drowned.
+    // finishing sentence, a new speed its name; the ticks in between say
+    // nothing, so that a screen reader is not drowned.
     const LessonSaid& Said() const { return said_; }
     // Whether the lesson is shown for the back row: the picture as large as
     // the screen allows, its title and explanation in large type.

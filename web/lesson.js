@@ -177,6 +177,7 @@ function listen() {
   arrival.addEventListener("change", show);
   speed.addEventListener("change", () => {
     engine._LessonSetSpeed(speed.selectedIndex);
+    saidSerial = library.json(engine._LessonState()).said; // the browser's list says its own value
     sync();
   });
   // The browser's own Esc leaves its full screen before any key reaches the page.

@@ -239,6 +239,12 @@ TEST(LessonPlayer, SaysEachStepOnceAndOnlyTheStartPauseAndEndOfPlay) {
     listen();
     ASSERT_EQ(said.size(), 8U);
     EXPECT_EQ(said[6], said[7]);
+    player.SetSpeed(0);
+    listen();
+    player.SetSpeed(0);
+    listen();
+    ASSERT_EQ(said.size(), 9U) << "a speed is said when it changes";
+    EXPECT_EQ(said[8], "Скорост: " + std::string(lesson::SpeedNames[0]));
 }
 
 struct KeyRow {
