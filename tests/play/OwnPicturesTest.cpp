@@ -220,6 +220,12 @@ TEST_P(PicturePairs, SayWhatIsWrongOrNothing) {
 
 const PictureFacts Good{"b.jpg", PictureState::Decoded, 37, 23};
 
+// GCC 12 at -O3 (the benchmarks' build) takes the names in this table's
+// rows for uninitialised: they are not, every row gives its own.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 INSTANTIATE_TEST_SUITE_P(
     Lesson, PicturePairs,
     testing::Values(
@@ -251,6 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"b.png", PictureState::Missing, 0, 0},
                 "%2%1.png не е картина (JPEG или PNG)."}),
     [](const auto& row) { return std::string(row.param.Name); });
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 TEST(PicturePairs, AskForExactlyTwo) {
     EXPECT_EQ(PictureCountProblem(2), std::nullopt);
