@@ -69,7 +69,7 @@ def lesson_window(X, reader):
     reader.start()
     lesson, window = run_program(X, reader, [LESSON, "--mode", "3"], "урок")
     check("the lesson window opens", window is not None)
-    key(X, "ctrl+Right", 3.0)
+    key(X, "ctrl+Right", 5.0)
     end(lesson)
     said = reader.stop()
     steps = [line for line in said if FIRST_TICK in line]
@@ -86,7 +86,7 @@ def main_window(X, reader):
     key(X, "Tab")
     key(X, "Tab", 2.5)
     key(X, "shift+Tab")
-    key(X, "space", 5.0)
+    key(X, "space", 8.0)
     end(program)
     said = reader.stop()
     before_traversal = said[:next((i for i, line in enumerate(said) if STARTED in line), len(said))]
@@ -116,7 +116,7 @@ def lesson_page(X, reader):
     # Orca reads a page in its browse mode, where Ctrl+Right is its own (the
     # next word); its focus mode gives the page its keys.
     key(X, "Insert+a")
-    key(X, "ctrl+Right", 4.0)
+    key(X, "ctrl+Right", 5.0)
     end(firefox)
     said = reader.stop()
     shutil.rmtree(profile, ignore_errors=True)

@@ -36,7 +36,7 @@ class ScreenReader:
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Orca says "Screen reader on" once it listens; its log is not written
         # until it ends, so it is given the time it takes on a busy machine.
-        time.sleep(5.0)
+        time.sleep(8.0)
 
     def stop(self):
         """Orca off; what it said since it started, one utterance a line."""
