@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "Layout.h"
-#include "Modes.h"
 #include "Messages.h"
+#include "Modes.h"
 
 namespace tovalesk::spoken {
 

@@ -5,8 +5,8 @@
 #include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QStringList>
 #include <QSlider>
+#include <QStringList>
 #include <QToolButton>
 
 #include "LessonTexts.h"
@@ -70,14 +70,16 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
-        const auto* slider = static_cast<const QSlider*>(widget());
+        const auto* slider = qobject_cast<const QSlider*>(widget());
+        if (!slider) return {};
         return Text(Filled(lesson::TickOf, {std::to_string(slider->value()), std::to_string(slider->maximum())}));
     }
 };
 
 QAccessibleInterface* TickSliderInterface(const QString& key, QObject* object) {
-    if (key != QLatin1String("tovalesk::TickSlider")) return nullptr;
-    return new AccessibleTickSlider(static_cast<QSlider*>(object));
+    auto* slider = qobject_cast<TickSlider*>(object);
+    if (key != QLatin1String("tovalesk::TickSlider") || !slider) return nullptr;
+    return new AccessibleTickSlider(slider);
 }
 
 }  // namespace

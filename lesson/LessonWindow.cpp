@@ -142,8 +142,7 @@ void LessonWindow::Sync() {
     // What the lesson says, once each, where the class is.
     if (player_.Said().Serial != saidSerial_) {
         saidSerial_ = player_.Said().Serial;
-        Announce(presentation_->isVisible() ? static_cast<QWidget&>(*presentation_) : *this,
-                 Text(player_.Said().Text));
+        Announce(presentation_->isVisible() ? static_cast<QWidget&>(*presentation_) : *this, Text(player_.Said().Text));
     }
 }
 

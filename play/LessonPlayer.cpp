@@ -152,9 +152,8 @@ void LessonPlayer::TogglePlay() {
     if (position_ == run_->Last()) MoveTo({});
     playing_ = true;
     const int mode = Mode();
-    Say(Filled(spoken::PlayingFrom, {mode >= 0 ? OptionCaption(mode) : spoken::GivenSteps,
-                                     lesson::SpeedNames[speed_], std::to_string(position_.Tick),
-                                     std::to_string(run_->LastTick())}));
+    Say(Filled(spoken::PlayingFrom, {mode >= 0 ? OptionCaption(mode) : spoken::GivenSteps, lesson::SpeedNames[speed_],
+                                     std::to_string(position_.Tick), std::to_string(run_->LastTick())}));
 }
 
 void LessonPlayer::SetSpeed(int index) {

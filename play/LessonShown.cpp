@@ -57,9 +57,9 @@ std::string SpokenView(const LessonShown& view) {
         title.replace(dot, std::string_view(" · ").size(), ", ");
     }
     std::string out;
-    for (const std::string_view part : {std::string_view(title), std::string_view(view.Before),
-                                        std::string_view(view.Test), std::string_view(view.After),
-                                        std::string_view(view.Mark)}) {
+    for (const std::string_view part :
+         {std::string_view(title), std::string_view(view.Before), std::string_view(view.Test),
+          std::string_view(view.After), std::string_view(view.Mark)}) {
         AddSentence(out, part);
     }
     return out;

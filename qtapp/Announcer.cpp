@@ -13,13 +13,15 @@ public:
     explicit AccessibleAnnouncer(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return static_cast<const Announcer*>(widget())->Text();
+        const auto* announcer = qobject_cast<const Announcer*>(widget());
+        if (kind == QAccessible::Name && announcer) return announcer->Text();
         return QAccessibleWidget::text(kind);
     }
 };
 
 QAccessibleInterface* AnnouncerInterface(const QString& key, QObject* object) {
-    if (key == QLatin1String("tovalesk::Announcer")) return new AccessibleAnnouncer(static_cast<Announcer*>(object));
+    auto* announcer = qobject_cast<Announcer*>(object);
+    if (key == QLatin1String("tovalesk::Announcer") && announcer) return new AccessibleAnnouncer(announcer);
     return nullptr;
 }
 

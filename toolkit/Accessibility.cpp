@@ -88,9 +88,8 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Description) {
-            if (QString described = static_cast<const PictureBox*>(widget())->Description(); !described.isEmpty()) {
-                return described;
-            }
+            const auto* box = qobject_cast<const PictureBox*>(widget());
+            if (QString described = box ? box->Description() : QString(); !described.isEmpty()) return described;
         }
         return QAccessibleWidget::text(kind);
     }

@@ -3,8 +3,8 @@
 
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "Border.h"
 #include "FocusMarker.h"

@@ -138,8 +138,7 @@ EMSCRIPTEN_KEEPALIVE const char* LessonState() {
            ",\"interval\":" + std::to_string(player->IntervalMs()) + ",\"speed\":" + std::to_string(player->Speed()) +
            ",\"mode\":" + std::to_string(player->Mode()) + ",\"revision\":" + std::to_string(player->Revision()) +
            ",\"presenting\":" + (player->Presenting() ? "true" : "false") +
-           ",\"said\":" + std::to_string(player->Said().Serial) +
-           ",\"width\":" + std::to_string(player->Base().Width) +
+           ",\"said\":" + std::to_string(player->Said().Serial) + ",\"width\":" + std::to_string(player->Base().Width) +
            ",\"height\":" + std::to_string(player->Base().Height) + "}";
     return text.c_str();
 }
@@ -250,10 +249,11 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
     for (int mode = 0; mode < ModeCount; ++mode) modes.push_back(OptionCaption(mode));
     text = "{\"title\":" + JsonQuoted(lesson::WindowTitle) + ",\"modeGroup\":" + JsonQuoted(lesson::ModeGroup) +
            ",\"modes\":" + List(modes, JsonQuoted) + ",\"play\":" + JsonQuoted(lesson::Play) +
-           ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"playToggle\":" + JsonQuoted(lesson::PlayToggle) + ",\"first\":" + JsonQuoted(lesson::FirstTick) +
-           ",\"previous\":" + JsonQuoted(lesson::PreviousTick) + ",\"next\":" + JsonQuoted(lesson::NextTick) +
-           ",\"last\":" + JsonQuoted(lesson::LastTick) + ",\"slider\":" + JsonQuoted(lesson::TickSlider) +
-           ",\"speed\":" + JsonQuoted(lesson::Speed) + ",\"speeds\":" + List(lesson::SpeedNames, JsonQuoted) +
+           ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"playToggle\":" + JsonQuoted(lesson::PlayToggle) +
+           ",\"first\":" + JsonQuoted(lesson::FirstTick) + ",\"previous\":" + JsonQuoted(lesson::PreviousTick) +
+           ",\"next\":" + JsonQuoted(lesson::NextTick) + ",\"last\":" + JsonQuoted(lesson::LastTick) +
+           ",\"slider\":" + JsonQuoted(lesson::TickSlider) + ",\"speed\":" + JsonQuoted(lesson::Speed) +
+           ",\"speeds\":" + List(lesson::SpeedNames, JsonQuoted) +
            ",\"speedFactors\":" + List(lesson::SpeedFactors, [](int factor) { return std::to_string(factor); }) +
            ",\"defaultSpeed\":" + std::to_string(lesson::DefaultSpeed) +
            ",\"outlines\":" + JsonQuoted(lesson::Outlines) + ",\"arrival\":" + JsonQuoted(lesson::ArrivalLayer) +

@@ -229,8 +229,8 @@ TEST(LessonPlayer, SaysEachStepOnceAndOnlyTheStartPauseAndEndOfPlay) {
         listen();
     }
     ASSERT_EQ(said.size(), 6U) << "the end is said once, and the pause at it not again";
-    EXPECT_EQ(said[5], std::string(lesson::Restored) + ", Хоризонтално-Среда. " + std::string(lesson::RestoredMark) +
-                           ".");
+    EXPECT_EQ(said[5],
+              std::string(lesson::Restored) + ", Хоризонтално-Среда. " + std::string(lesson::RestoredMark) + ".");
 
     // A repeated step at the end is said again: the pupil asked.
     player.StepForward();
