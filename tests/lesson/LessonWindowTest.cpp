@@ -22,8 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "CanvasView.h"
 #include "FocusRing.h"
@@ -736,29 +738,44 @@ void LessonWindowTest::theSliderIsReadAsItsTickAndPlayAsAToggle() {
              QString::fromUtf8(lesson::SpeedNames[0]));
 }
 
-// The lesson's style draws the keyboard's focus as a solid ring, at least
-// 3:1 against the window's grey.
+// The lesson's style draws the keyboard's focus as a solid ring on each
+// kind of control, at least 3:1 against the window's grey, and only there.
 void LessonWindowTest::theKeyboardsFocusIsARingThatStandsOut() {
     FocusRingStyle style;
     QWidget window;
-    auto* box = new QCheckBox(QString::fromUtf8(lesson::Outlines), &window);
-    auto* other = new QCheckBox(QString::fromUtf8(lesson::ArrivalLayer), &window);
-    other->move(0, 40);
-    box->setStyle(&style);
+    auto* column = new QVBoxLayout(&window);
+    auto* box = new QCheckBox(QString::fromUtf8(lesson::Outlines));
+    auto* button = new QPushButton(QString::fromUtf8(lesson::OwnPictures));
+    auto* speeds = new QComboBox;
+    speeds->addItem(QString::fromUtf8(lesson::SpeedNames[0]));
+    auto* slider = new QSlider(Qt::Horizontal);
+    const std::vector<QWidget*> controls{box, button, speeds, slider};
+    for (QWidget* control : controls) {
+        control->setStyle(&style);
+        column->addWidget(control);
+    }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.setAttribute(Qt::WA_KeyboardFocusChange);
-    const auto ringPixels = [&] {
-        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto ringPixels = [](QWidget* control) {
+        const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int count = 0;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) count += shown.pixelColor(x, y) == FocusRingColour();
         }
         return count;
     };
-    box->setFocus(Qt::TabFocusReason);
-    QVERIFY(box->hasFocus());
-    QVERIFY2(ringPixels() >= 40, qPrintable(QString::number(ringPixels())));
+    for (QWidget* control : controls) {
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        for (QWidget* other : controls) {
+            const int ring = ringPixels(other);
+            QVERIFY2(other == control ? ring >= 40 : ring == 0,
+                     qPrintable(QStringLiteral("%1: %2 pixels of the ring")
+                                    .arg(QString::fromLatin1(other->metaObject()->className()))
+                                    .arg(ring)));
+        }
+    }
     const QColor grey = box->palette().color(QPalette::Window);
     const auto luminance = [](const QColor& colour) {
         const auto linear = [](double channel) {
@@ -767,8 +784,6 @@ void LessonWindowTest::theKeyboardsFocusIsARingThatStandsOut() {
         return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
     };
     QVERIFY((luminance(grey) + 0.05) / (luminance(FocusRingColour()) + 0.05) >= 3.0);
-    other->setFocus(Qt::TabFocusReason);
-    QCOMPARE(ringPixels(), 0);
 }
 
 void LessonWindowTest::eachLineIsReadAsItsTextAndTheTableIsReachable() {
