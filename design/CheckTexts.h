@@ -1,0 +1,42 @@
+// What the checker of a pupil's own program says, in Bulgarian: the verdict
+// and, for the first difference, what it usually means.
+#pragma once
+
+#include <string_view>
+
+namespace tovalesk::check {
+
+// %1: the mode's caption, %2: the number of ticks.
+inline constexpr std::string_view Correct = "Вярно: %1, %2 такта.";
+// %1: the tick, %2: the rectangle's number in the tick.
+inline constexpr std::string_view FirstDifference = "Първа разлика: такт %1, правоъгълник %2.";
+inline constexpr std::string_view Expected = "Очаква се";
+inline constexpr std::string_view Painted = "нарисувано";
+inline constexpr std::string_view Nothing = "нищо";
+
+// What a difference usually means.
+inline constexpr std::string_view OneStepShort =
+    "Ивицата е с една стъпка по-къса: броячът вероятно започва от 0 вместо от първата си стъпка.";
+inline constexpr std::string_view OneStepLong =
+    "Ивицата е с една стъпка по-дълга: броячът вероятно расте, преди да се нарисува.";
+inline constexpr std::string_view Swapped = "Двата правоъгълника на такта са разменени.";
+inline constexpr std::string_view StoppedEarly =
+    "Обхождането спира с %1 такт(а) по-рано: проверката за продължаване вероятно е <= вместо < "
+    "или броячът расте преди проверката.";
+inline constexpr std::string_view WentOn =
+    "Обхождането продължава след края: проверката за продължаване вероятно пропуска последната стъпка.";
+inline constexpr std::string_view PixelsForTwips =
+    "Числата са в пиксели, а се очакват туипове (1 пиксел = 15 туипа): сложете ред twips или pixels.";
+inline constexpr std::string_view TwipsForPixels =
+    "Числата са в туипове, а се очакват пиксели (1 пиксел = 15 туипа): сложете ред twips или pixels.";
+inline constexpr std::string_view Moved = "Правоъгълникът е на друго място: проверете лявата и горната му страна.";
+inline constexpr std::string_view Resized = "Правоъгълникът е с друг размер: проверете ширината и височината му.";
+inline constexpr std::string_view OtherCount = "В такта има друг брой правоъгълници.";
+inline constexpr std::string_view NoMode = "Първият такт не е на нито един от единадесетте начина.";
+inline constexpr std::string_view Empty = "Файлът не съдържа нито един правоъгълник.";
+// %1: the line's number.
+inline constexpr std::string_view Unreadable = "Ред %1 не може да се прочете: очакват се четири числа.";
+inline constexpr std::string_view TooLarge = "Ред %1: числата не се побират в 16-битовите броячи на програмата.";
+inline constexpr std::string_view BadSize = "Ред %1: размерът трябва да е две положителни цели числа в туипове.";
+
+}  // namespace tovalesk::check

@@ -1,0 +1,64 @@
+// A pupil's own program checked against the engine: what it painted, as the
+// text any language prints with one line a paint call, read and held
+// against the run of a mode, to the first difference and what it usually
+// means.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tovalesk {
+
+// A rectangle as a pupil's program painted it: left, top, width, height,
+// in twips or in pixels as the text says.
+struct PupilRect {
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    friend bool operator==(const PupilRect&, const PupilRect&) = default;
+};
+
+// What a pupil's text says.
+struct PupilSolution {
+    // The rectangles tick by tick; all in one where the text marks no tick.
+    std::vector<std::vector<PupilRect>> Ticks;
+    bool TicksMarked = false;
+    bool Pixels = false;
+    // The traversal's extent in twips: the second picture box's outer size.
+    int SourceWidth = 4170;
+    int SourceHeight = 3135;
+    // The first line that cannot be read, and why, in one sentence.
+    std::optional<std::string> Problem;
+};
+
+PupilSolution ReadPupilSolution(std::string_view text);
+
+// The verdict: all correct, or the first difference and its meaning.
+struct PupilVerdict {
+    bool Correct = false;
+    int Mode = -1;  // the mode held against, given or found; -1 where none fits
+    int Ticks = 0;  // the engine's ticks of that mode
+    // The first difference: its tick (from 1) and rectangle (from 1), the
+    // rectangle expected and the one painted (absent where there is none).
+    int Tick = 0;
+    int Rect = 0;
+    std::optional<PupilRect> Expected;
+    std::optional<PupilRect> Painted;
+    // The verdict in one or two Bulgarian sentences.
+    std::string Sentence;
+};
+
+// Holds the solution against `mode`, or against the mode whose first tick
+// it matches where no mode is given.
+PupilVerdict CheckPupilSolution(const PupilSolution& solution, std::optional<int> mode = std::nullopt);
+
+// The engine's run of `mode` over a source of the given size, tick by tick,
+// as a pupil would print it: an absent width or height written as the whole
+// extent's, or in pixels as the window paints each rectangle.
+std::vector<std::vector<PupilRect>> ExpectedRun(int mode, int sourceWidth, int sourceHeight, bool pixels);
+
+}  // namespace tovalesk
