@@ -39,4 +39,12 @@ inline constexpr std::string_view Unreadable = "Ред %1 не може да с�
 inline constexpr std::string_view TooLarge = "Ред %1: числата не се побират в 16-битовите броячи на програмата.";
 inline constexpr std::string_view BadSize = "Ред %1: размерът трябва да е две положителни цели числа в туипове.";
 
+// A file that cannot be checked; %1: why, or the largest size in MiB.
+inline constexpr std::string_view CannotOpen = "Файлът не може да се отвори: %1.";
+inline constexpr std::string_view NoSuchFile = "няма такъв файл";
+inline constexpr std::string_view NotAllowed = "няма право да се чете";
+inline constexpr std::string_view AFolder = "това е папка";
+inline constexpr std::string_view NotText = "Файлът не е текст: в него има нулеви байтове.";
+inline constexpr std::string_view TooBig = "Файлът е по-голям от %1 MiB: решението е няколко реда на такт.";
+
 }  // namespace tovalesk::check

@@ -199,6 +199,33 @@ Parsed<TraceOptions> ParseTraceArguments(const std::vector<std::string_view>& ar
     return options;
 }
 
+Parsed<CheckOptions> ParseCheckArguments(const std::vector<std::string_view>& arguments) {
+    CheckOptions options;
+    if (AsksForHelp(arguments)) {
+        options.Help = true;
+        return options;
+    }
+    const std::vector<OptionRule> table{
+        {"--mode", false, "an option button",
+         [&](std::string_view value) { return Keep(ParseMode(value), options.Mode); }},
+        {"--source", false, "WIDTHxHEIGHT",
+         [&](std::string_view value) { return Keep(ParseSource(value), options.Source); }},
+    };
+    const auto file = [&](std::string_view value) -> ArgumentRefusal {
+        if (value.empty()) return std::string("an empty file name");
+        options.Files.emplace_back(value);
+        return std::nullopt;
+    };
+    if (ArgumentRefusal refusal = ReadByTable(arguments, 0, table, file)) return *refusal;
+    if (options.Files.empty()) return std::string("no files: give at least one pupil's file");
+    if (options.Source && (options.Source->Width > 32767.0F || options.Source->Height > 32767.0F ||
+                           options.Source->Width != float(int(options.Source->Width)) ||
+                           options.Source->Height != float(int(options.Source->Height)))) {
+        return std::string("--source: whole twips, at most 32767 each, as the program's 16-bit counters take");
+    }
+    return options;
+}
+
 Parsed<RenderOptions> ParseRenderArguments(const std::vector<std::string_view>& arguments) {
     RenderOptions options;
     if (AsksForHelp(arguments)) {

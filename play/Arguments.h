@@ -80,6 +80,15 @@ struct TraceOptions {
 // tovalesk-trace's arguments, the program's name left out.
 Parsed<TraceOptions> ParseTraceArguments(const std::vector<std::string_view>& arguments);
 
+struct CheckOptions {
+    bool Help = false;
+    std::optional<int> Mode;           // held against this mode; else the mode each file's first tick is
+    std::optional<SourceSize> Source;  // the extent where a file gives none
+    std::vector<std::string> Files;
+};
+// tovalesk-check's arguments, the program's name left out.
+Parsed<CheckOptions> ParseCheckArguments(const std::vector<std::string_view>& arguments);
+
 struct RenderOptions {
     bool Help = false;
     std::string Command;  // frames, animation, arrival or sheet

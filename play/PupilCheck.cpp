@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 
 #include "CheckTexts.h"
@@ -90,6 +91,17 @@ std::string RectText(const PupilRect& rect) {
 
 using Run = std::vector<std::vector<PupilRect>>;
 
+// The same rectangles in any order: a mode is known by its first tick even
+// where the pupil paints its rectangles in another order.
+bool SameRectangles(std::vector<PupilRect> a, std::vector<PupilRect> b) {
+    const auto before = [](const PupilRect& x, const PupilRect& y) {
+        return std::tie(x.Left, x.Top, x.Width, x.Height) < std::tie(y.Left, y.Top, y.Width, y.Height);
+    };
+    std::sort(a.begin(), a.end(), before);
+    std::sort(b.begin(), b.end(), before);
+    return a == b;
+}
+
 // The pupil's rectangles in the engine's ticks, where the text marks none.
 Run InTicksOf(const Run& pupil, const Run& expected) {
     std::vector<PupilRect> all;
@@ -165,6 +177,7 @@ PupilSolution ReadPupilSolution(std::string_view text) {
             } else {
                 solution.SourceWidth = int(*width);
                 solution.SourceHeight = int(*height);
+                solution.SizeGiven = true;
             }
             continue;
         }
@@ -232,7 +245,7 @@ PupilVerdict CheckPupilSolution(const PupilSolution& solution, std::optional<int
         for (int m = 0; m < ModeCount && !mode; ++m) {
             const Run expected = runOf(m, solution.Pixels);
             const Run pupil = solution.TicksMarked ? solution.Ticks : InTicksOf(solution.Ticks, expected);
-            if (!expected.empty() && !pupil.empty() && pupil[0] == expected[0]) mode = m;
+            if (!expected.empty() && !pupil.empty() && SameRectangles(pupil[0], expected[0])) mode = m;
         }
         if (!mode) {
             verdict.Sentence = std::string(check::NoMode);

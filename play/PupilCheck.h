@@ -31,6 +31,7 @@ struct PupilSolution {
     // The traversal's extent in twips: the second picture box's outer size.
     int SourceWidth = 4170;
     int SourceHeight = 3135;
+    bool SizeGiven = false;  // by a size line
     // The first line that cannot be read, and why, in one sentence.
     std::optional<std::string> Problem;
 };
