@@ -113,7 +113,10 @@ int ToolMain(int argc, char** argv) {
             } else {
                 allCorrect = false;
             }
-            written = written && Print(path + ": " + verdict);
+            std::string line = path;
+            line += ": ";
+            line += verdict;
+            written = written && Print(line);
         }
     }
     if (!written || std::fflush(stdout) != 0) {
