@@ -23,12 +23,11 @@
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <cmath>
 #include <map>
 #include <vector>
 
 #include "CanvasView.h"
-#include "FocusRing.h"
+#include "FocusRingProbe.h"
 #include "Layout.h"
 #include "LessonShown.h"
 #include "LessonTexts.h"
@@ -757,33 +756,18 @@ void LessonWindowTest::theKeyboardsFocusIsARingThatStandsOut() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.setAttribute(Qt::WA_KeyboardFocusChange);
-    const auto ringPixels = [](QWidget* control) {
-        const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int count = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) count += shown.pixelColor(x, y) == FocusRingColour();
-        }
-        return count;
-    };
     for (QWidget* control : controls) {
         control->setFocus(Qt::TabFocusReason);
         QVERIFY(control->hasFocus());
         for (QWidget* other : controls) {
-            const int ring = ringPixels(other);
+            const int ring = RingPixels(*other);
             QVERIFY2(other == control ? ring >= 40 : ring == 0,
                      qPrintable(QStringLiteral("%1: %2 pixels of the ring")
                                     .arg(QString::fromLatin1(other->metaObject()->className()))
                                     .arg(ring)));
         }
     }
-    const QColor grey = box->palette().color(QPalette::Window);
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
-    QVERIFY((luminance(grey) + 0.05) / (luminance(FocusRingColour()) + 0.05) >= 3.0);
+    QVERIFY(ContrastRatio(box->palette().color(QPalette::Window), FocusRingColour()) >= 3.0);
 }
 
 void LessonWindowTest::eachLineIsReadAsItsTextAndTheTableIsReachable() {

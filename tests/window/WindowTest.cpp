@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <algorithm>
-#include <cmath>
 
 #include <QMenu>
 #include <QMessageBox>
@@ -19,24 +17,11 @@
 #include <QResource>
 
 #include "Application.h"
-#include "FocusRing.h"
+#include "FocusRingProbe.h"
 #include "Layout.h"
 #include "TovaleskWindow.h"
 
 namespace tovalesk {
-
-// The contrast of two colours as WCAG counts it, from 1 to 21.
-inline double ContrastRatio(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
-    const double one = luminance(a) + 0.05;
-    const double other = luminance(b) + 0.05;
-    return std::max(one, other) / std::min(one, other);
-}
 
 // The design's pictures, in pixels.
 const PictureSize Picture = DesignPictureSize();
@@ -510,20 +495,12 @@ private slots:
         QWidget* first = window_->Option1().Item(0);
         QCOMPARE(QApplication::focusWidget(), first);
         const QColor background(LightOrange.Red, LightOrange.Green, LightOrange.Blue);
-        const auto ringPixels = [](QWidget* widget) {
-            const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            int count = 0;
-            for (int y = 0; y < shown.height(); ++y) {
-                for (int x = 0; x < shown.width(); ++x) count += shown.pixelColor(x, y) == FocusRingColour();
-            }
-            return count;
-        };
-        const int ring = ringPixels(first);
+        const int ring = RingPixels(*first);
         QVERIFY2(ring >= 40, qPrintable(QStringLiteral("%1 pixels of the ring").arg(ring)));
         QVERIFY(ContrastRatio(FocusRingColour(), background) >= 3.0);
         QCOMPARE(first->palette().color(first->backgroundRole()), background);
         QTest::keyClick(first, Qt::Key_Tab);
-        QCOMPARE(ringPixels(first), 0);
+        QCOMPARE(RingPixels(*first), 0);
     }
 
     void qtsOwnTextsAreBulgarian() {
