@@ -139,8 +139,12 @@ try:
     X.run("xdotool", *chain)
     storm = time.time() - started
     check(f"a storm of 300 clicks (seed {seed}, {storm:.1f} s) leaves the program running", program.poll() is None)
-    landed = int(screen_canvas(origin).sum())
-    check("the clicks landed: a traversal runs as the storm ends", landed > 0, f"{landed} pixels revealed")
+    # The last click may come just before the first tick of its traversal:
+    # the canvas is the base picture until that tick, 50 ms later.
+    revealed = []
+    wait_for(lambda: revealed.append(int(screen_canvas(origin).sum())) or revealed[-1] > 0, every=0.01)
+    check("the clicks landed: a traversal runs as the storm ends", revealed[-1] > 0,
+          f"{revealed[-1]} pixels revealed, {len(revealed)} screenshots")
     check("after the storm the last traversal ends on the base picture",
           wait_for(lambda: is_base(screen_canvas(origin)), every=0.02))
     click_option(8)
