@@ -203,13 +203,18 @@ PupilSolution ReadPupilSolution(std::string_view text) {
     return solution;
 }
 
+Run PupilTicks(const PupilSolution& solution, int mode) {
+    if (solution.TicksMarked) return solution.Ticks;
+    return InTicksOf(solution.Ticks, ExpectedRun(mode, solution.SourceWidth, solution.SourceHeight, solution.Pixels));
+}
+
 std::vector<std::vector<PupilRect>> ExpectedRun(int mode, int sourceWidth, int sourceHeight, bool pixels) {
     TraversalState state;
     state.SourceWidth = float(sourceWidth);
     state.SourceHeight = float(sourceHeight);
     // The picture inside the second picture box's border, as the window paints on it.
-    const int pictureWidth = sourceWidth / TwipsPerPixel - 2 * PictureBoxBorderPixels;
-    const int pictureHeight = sourceHeight / TwipsPerPixel - 2 * PictureBoxBorderPixels;
+    const int pictureWidth = PictureSideFor(sourceWidth);
+    const int pictureHeight = PictureSideFor(sourceHeight);
     Run run;
     std::vector<PupilRect> tick;
     Playback playback(state);
@@ -255,7 +260,7 @@ PupilVerdict CheckPupilSolution(const PupilSolution& solution, std::optional<int
     verdict.Mode = *mode;
     const Run expected = runOf(*mode, solution.Pixels);
     const Run otherUnits = runOf(*mode, !solution.Pixels);
-    const Run pupil = solution.TicksMarked ? solution.Ticks : InTicksOf(solution.Ticks, expected);
+    const Run pupil = PupilTicks(solution, *mode);
     verdict.Ticks = int(expected.size());
     for (std::size_t t = 0; t < std::max(expected.size(), pupil.size()); ++t) {
         verdict.Tick = int(t) + 1;

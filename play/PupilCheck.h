@@ -4,11 +4,15 @@
 // means.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "PixelImage.h"
+#include "Twips.h"
 
 namespace tovalesk {
 
@@ -61,5 +65,40 @@ PupilVerdict CheckPupilSolution(const PupilSolution& solution, std::optional<int
 // as a pupil would print it: an absent width or height written as the whole
 // extent's, or in pixels as the window paints each rectangle.
 std::vector<std::vector<PupilRect>> ExpectedRun(int mode, int sourceWidth, int sourceHeight, bool pixels);
+
+// The pupil's rectangles tick by tick: as the text marks its ticks, or,
+// where it marks none, grouped as the engine's run of `mode` groups its own.
+std::vector<std::vector<PupilRect>> PupilTicks(const PupilSolution& solution, int mode);
+
+// The part of a pupil's rectangle that lies on the picture, in pixels, by the
+// rule the window paints with where the text is in twips.
+PixelRect PupilRectToPixels(const PupilRect& rect, bool pixels, int pictureWidth, int pictureHeight);
+
+// The pictures' size in pixels for a traversal's extent in twips: the second
+// picture box's outer size less its border.
+inline int PictureSideFor(int sourceTwips) {
+    return std::max(0, sourceTwips / TwipsPerPixel - 2 * PictureBoxBorderPixels);
+}
+
+// Two canvases from one check, at the tick that shows the verdict: the first
+// differing tick, or the last tick of a correct run. Each is the rectangles
+// of the second picture painted so far in the traversal, in their order, in
+// pixels of a picture of `Width` x `Height`.
+struct PupilCanvases {
+    int Tick = 0;
+    int Width = 0;
+    int Height = 0;
+    std::vector<PixelRect> Engine;
+    std::vector<PixelRect> Pupil;
+    // The first differing rectangle, expected and painted, where there is one.
+    std::optional<PixelRect> Expected;
+    std::optional<PixelRect> Painted;
+};
+
+// Nothing to show where the check found no mode or could not read the text.
+std::optional<PupilCanvases> CanvasesOfCheck(const PupilSolution& solution, const PupilVerdict& verdict);
+
+// The rectangles of `second` painted over `base` (of one size), in order.
+PixelImage PaintedOver(const PixelImage& base, const PixelImage& second, const std::vector<PixelRect>& rects);
 
 }  // namespace tovalesk

@@ -3,9 +3,12 @@
 // the first difference and the sentence it gives.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "LessonRun.h"
+#include "Modes.h"
 #include "PupilCheck.h"
 
 namespace tovalesk {
@@ -142,6 +145,75 @@ TEST_P(PupilFaults, GiveTheFirstDifferenceAndWhatItMeans) {
 
 INSTANTIATE_TEST_SUITE_P(Pupils, PupilFaults, testing::ValuesIn(Faults()),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+// Pictures whose every pixel says where it is, so that a pixel painted from
+// the wrong place or left unpainted shows.
+PixelImage Numbered(std::uint32_t tint) {
+    PixelImage image{274, 205, std::vector<std::uint32_t>(std::size_t(274) * 205)};
+    for (std::size_t i = 0; i < image.Pixels.size(); ++i) image.Pixels[i] = tint | std::uint32_t(i);
+    return image;
+}
+
+// The check's two canvases are the lesson's canvases at the ticks they stand
+// for: the engine's at the tick shown, the pupil's where its paint calls
+// lead, in every mode and in both units.
+TEST(PupilCanvases, AreTheLessonsCanvasesAtTheTicksTheyStandFor) {
+    const PixelImage base = Numbered(0xFF000000U);
+    const PixelImage second = Numbered(0xFF800000U);
+    const auto canvas = [&](const std::vector<PixelRect>& rects) { return PaintedOver(base, second, rects); };
+    for (int mode = 0; mode < ModeCount; ++mode) {
+        const LessonRun lesson(RunOfMode(mode), base, second);
+        const auto at = [&](int tick) { return lesson.CanvasAt({tick, false}); };
+        for (const bool pixels : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << (pixels ? " in pixels" : " in twips"));
+            const PaintedRun run = ExpectedRun(mode, 4170, 3135, pixels);
+            const int last = int(run.size());
+            ASSERT_EQ(last, lesson.LastTick());
+            struct Case {
+                PaintedRun Painted;
+                int Tick, PupilTick;  // the tick shown; the lesson's tick the pupil's canvas is
+            };
+            const Case cases[] = {
+                {run, last, last},
+                {Without(run, 1), last, last - 1},
+                {PaintedRun(run.begin(), run.begin() + 1), 2, 1},
+                {[&] {
+                     PaintedRun more = run;
+                     more.push_back(run.back());
+                     return more;
+                 }(),
+                 last + 1, last},
+            };
+            for (const Case& c : cases) {
+                const PupilSolution solution = ReadPupilSolution(Printed(c.Painted, true, pixels));
+                const PupilVerdict verdict = CheckPupilSolution(solution, mode);
+                const std::optional<PupilCanvases> shown = CanvasesOfCheck(solution, verdict);
+                ASSERT_TRUE(shown) << verdict.Sentence;
+                EXPECT_EQ(shown->Tick, c.Tick) << verdict.Sentence;
+                EXPECT_EQ(canvas(shown->Pupil), at(c.PupilTick)) << verdict.Sentence;
+                // Past the end the engine's traversal is over: the base picture.
+                EXPECT_EQ(canvas(shown->Engine), c.Tick > last ? base : at(c.Tick)) << verdict.Sentence;
+            }
+        }
+    }
+}
+
+TEST(PupilCanvases, MarkTheFirstDifferingRectangleAndNothingWhereNoModeFits) {
+    const PaintedRun run = Swapped(ExpectedRun(6, 4170, 3135, false));
+    const PupilSolution solution = ReadPupilSolution(Printed(run));
+    const std::optional<PupilCanvases> shown = CanvasesOfCheck(solution, CheckPupilSolution(solution));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Tick, 1);
+    // (0, 3085, 100, 50) and (4070, 0, 100, 50) in twips: the first lies
+    // below the 205 rows of the picture, the second runs past its 274
+    // columns; each keeps the pixels it covers, none shifted.
+    EXPECT_EQ(shown->Expected, (PixelRect{0, 205, 7, 0}));
+    EXPECT_EQ(shown->Painted, (PixelRect{271, 0, 3, 3}));
+    const PupilSolution noMode = ReadPupilSolution("paint 1 2 3 4\n");
+    EXPECT_EQ(CanvasesOfCheck(noMode, CheckPupilSolution(noMode)), std::nullopt);
+    const PupilSolution unreadable = ReadPupilSolution("paint x\n");
+    EXPECT_EQ(CanvasesOfCheck(unreadable, CheckPupilSolution(unreadable)), std::nullopt);
+}
 
 TEST(PupilSolution, ReadsWhatAnyLanguagePrints) {
     const PupilSolution read =
