@@ -129,6 +129,7 @@ std::string OutputErrorText(const OutputError& error, const ArgumentWords& words
         case OutputProblem::LinkToNothing: why = words.LinkToNothing; break;
         case OutputProblem::NotAFramesFolder: why = words.NotAFramesFolder; break;
         case OutputProblem::NotAFrame: why = words.NotAFrame; break;
+        case OutputProblem::NotAFolder: why = words.NotAFolder; break;
     }
     if (error.Cause != 0) {
         const std::string cause = std::strerror(error.Cause);
@@ -191,6 +192,19 @@ void Write(const FileOutput& output, std::string_view bytes) {
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) { Write(PlanFile(path), bytes); }
+
+FileOutput PlanFileInFolder(const std::string& folder, const std::string& name) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) {
+        struct stat link {};
+        if (::lstat(folder.c_str(), &link) == 0) Refuse(folder, OutputProblem::LinkToNothing, ENOENT);
+        RequireWritableParent(folder);
+        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) Failed(folder, errno);
+    } else if (!S_ISDIR(info.st_mode)) {
+        Refuse(folder, OutputProblem::NotAFolder, ENOTDIR);
+    }
+    return PlanFile(Inside(folder, name));
+}
 
 FramesOutput PlanFrames(const std::string& path) {
     struct stat info {};

@@ -31,6 +31,7 @@ enum class OutputProblem : std::uint8_t {
     LinkToNothing,      // a symbolic link whose target does not exist
     NotAFramesFolder,   // frames asked for where a file is
     NotAFrame,          // a frames folder that holds something else
+    NotAFolder,         // a report's folder where a file is
 };
 
 // A failure to write, or a path refused: the message names the path and the
@@ -58,6 +59,11 @@ void Write(const FileOutput& output, std::string_view bytes);
 
 // PlanFile and Write in one, for a program that has its bytes at once.
 void WriteFile(const std::string& path, std::string_view bytes);
+
+// A file inside a folder of its own (a report's page): the folder is made
+// where it is missing and its own folder is there; the file is judged as
+// PlanFile judges one. Throws OutputError where either is refused.
+FileOutput PlanFileInFolder(const std::string& folder, const std::string& name);
 
 struct FramesOutput {
     std::string Folder;  // a link's target

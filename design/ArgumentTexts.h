@@ -46,6 +46,7 @@ struct ArgumentWords {
     std::string_view LinkToNothing;
     std::string_view NotAFramesFolder;
     std::string_view NotAFrame;
+    std::string_view NotAFolder;
 };
 
 inline constexpr ArgumentWords EnglishArguments{
@@ -80,6 +81,7 @@ inline constexpr ArgumentWords EnglishArguments{
     "is a symbolic link to nothing",
     "is not a folder for frames",
     "is not a frame of an earlier run: frames go into a new or empty folder, or replace the frames of an earlier run",
+    "is not a folder",
 };
 
 inline constexpr ArgumentWords BulgarianArguments{
@@ -114,6 +116,7 @@ inline constexpr ArgumentWords BulgarianArguments{
     "е символна връзка към нищо",
     "не е папка за кадри",
     "не е кадър от предишно изпълнение: кадрите отиват в нова или празна папка или заменят кадрите от предишно",
+    "не е папка",
 };
 
 }  // namespace tovalesk

@@ -47,4 +47,21 @@ inline constexpr std::string_view AFolder = "това е папка";
 inline constexpr std::string_view NotText = "Файлът не е текст: в него има нулеви байтове.";
 inline constexpr std::string_view TooBig = "Файлът е по-голям от %1 MiB: решението е няколко реда на такт.";
 
+// The class's report: one page, a row a file.
+inline constexpr std::string_view ReportTitle = "Проверка на решения";
+// %1 files, %2 correct, %3 with a difference, %4 that could not be checked.
+inline constexpr std::string_view ReportSummary =
+    "Файлове: %1. Верни: %2. С разлика: %3. Непроверени: %4.";
+inline constexpr std::string_view ReportFile = "Файл";
+inline constexpr std::string_view ReportVerdict = "Резултат";
+inline constexpr std::string_view ReportCanvases = "Платното на програмата и на решението";
+inline constexpr std::string_view VerdictCorrect = "Вярно";
+inline constexpr std::string_view VerdictDifferent = "Разлика";
+inline constexpr std::string_view VerdictUnchecked = "Непроверено";
+// %1: the tick.
+inline constexpr std::string_view EngineCanvas = "Програмата, такт %1";
+inline constexpr std::string_view PupilCanvas = "Решението, такт %1";
+inline constexpr std::string_view ReportLegend =
+    "Жълто: очакваният правоъгълник. Пурпурно: нарисуваният. Второто изображение е там, където е нарисувано.";
+
 }  // namespace tovalesk::check

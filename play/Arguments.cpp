@@ -210,6 +210,7 @@ Parsed<CheckOptions> ParseCheckArguments(const std::vector<std::string_view>& ar
          [&](std::string_view value) { return Keep(ParseMode(value), options.Mode); }},
         {"--source", false, "WIDTHxHEIGHT",
          [&](std::string_view value) { return Keep(ParseSource(value), options.Source); }},
+        {"--report", true, "", PathInto(options.Report)},
     };
     const auto file = [&](std::string_view value) -> ArgumentRefusal {
         if (value.empty()) return std::string("an empty file name");

@@ -84,6 +84,7 @@ struct CheckOptions {
     bool Help = false;
     std::optional<int> Mode;           // held against this mode; else the mode each file's first tick is
     std::optional<SourceSize> Source;  // the extent where a file gives none
+    std::string Report;                // the report's folder, or none
     std::vector<std::string> Files;
 };
 // tovalesk-check's arguments, the program's name left out.

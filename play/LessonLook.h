@@ -23,6 +23,9 @@ inline constexpr LessonColour EarlierColour{255, 255, 255, 80};
 inline constexpr int OutlineWidth = 1;
 inline constexpr int OutlineEdgeWidth = 3;
 inline constexpr int EarlierWidth = 1;
+// A pupil's own rectangles, from a check of their program: a colour of
+// their own beside the outlines' yellow, on the same black edge.
+inline constexpr LessonColour PupilColour{255, 64, 255};
 // The finishing tick and the restored picture are marked in the outlines' yellow.
 inline constexpr LessonColour MarkColour = OutlineColour;
 // The arrival layer lets the canvas show through.

@@ -142,6 +142,12 @@ std::string_view Meaning(const Run& pupil, const Run& expected, const Run& other
 
 }  // namespace
 
+std::optional<std::string> SolutionBytesProblem(std::string_view bytes) {
+    if (bytes.size() > LargestSolutionBytes) return Filled(check::TooBig, {std::to_string(LargestSolutionMiB)});
+    if (bytes.find('\0') != std::string_view::npos) return std::string(check::NotText);
+    return std::nullopt;
+}
+
 PupilSolution ReadPupilSolution(std::string_view text) {
     PupilSolution solution;
     solution.Ticks.emplace_back();

@@ -40,6 +40,16 @@ struct PupilSolution {
     std::optional<std::string> Problem;
 };
 
+// A pupil's paint calls are a few lines a tick: a file larger than this is
+// not one, and no face reads more of it than this and one byte to know it is
+// larger.
+inline constexpr std::size_t LargestSolutionMiB = 8;
+inline constexpr std::size_t LargestSolutionBytes = LargestSolutionMiB * 1024 * 1024;
+
+// What keeps a file's first bytes (at most LargestSolutionBytes + 1) from
+// being checked, in one sentence: too large, or not text.
+std::optional<std::string> SolutionBytesProblem(std::string_view bytes);
+
 PupilSolution ReadPupilSolution(std::string_view text);
 
 // The verdict: all correct, or the first difference and its meaning.

@@ -4,9 +4,10 @@ mode 6, as a pupil's program would print it (the paint lines' four numbers,
 "full" written as the extent, a tick line between ticks): correct without
 --mode, one tick short, the rectangles swapped, in pixels; a folder of 30;
 the files that cannot be checked, each with its own sentence while the others
-are still checked; bad arguments.
+are still checked; the class's report page; bad arguments.
 
 usage: check_pupils.py CHECK TRACE"""
+import html.parser
 import math
 import os
 import subprocess
@@ -95,6 +96,80 @@ with tempfile.TemporaryDirectory() as folder:
           len(lines))
     check("a class with a wrong file ends with 1", result.returncode == 1, result.returncode)
     check("10 are correct", sum("Вярно" in line for line in lines) == 10)
+
+    # The class's report: a row a file, the verdict and its sentence, the
+    # two canvases at the tick that shows it; the same bytes every time.
+    report = os.path.join(folder, "report")
+    odd = write("<b>&'odd\".txt", cases["swapped"][0])
+    result = run("--report", report, *class_files, odd, os.path.join(folder, "missing.txt"))
+    check("with --report: still a line a file, and 1", len(result.stdout.splitlines()) == 32 and
+          result.returncode == 1, result.stderr.strip())
+    with open(os.path.join(report, "index.html"), encoding="utf-8") as page:
+        first = page.read()
+    run("--report", report, *class_files, odd, os.path.join(folder, "missing.txt"))
+    with open(os.path.join(report, "index.html"), encoding="utf-8") as page:
+        check("the same files make the same page", page.read() == first)
+
+    class Rows(html.parser.HTMLParser):
+        """The report's rows: the file, the verdict, the sentence, and each
+        canvas's caption and its painted and marked rectangles."""
+        def __init__(self):
+            super().__init__()
+            self.rows, self.into, self.canvas = [], None, None
+
+        def handle_starttag(self, tag, attrs):
+            attrs = dict(attrs)
+            if tag == "tr" and attrs.get("class"):
+                self.rows.append({"kind": attrs["class"], "file": "", "verdict": "", "sentence": "", "canvases": []})
+            elif self.rows and tag in ("th", "strong", "p"):
+                self.into = {"th": "file", "strong": "verdict", "p": "sentence"}[tag]
+            elif self.rows and tag == "svg":
+                self.canvas = {"label": attrs["aria-label"], "painted": 0, "marked": None}
+                self.rows[-1]["canvases"].append(self.canvas)
+            elif self.canvas is not None and tag == "rect":
+                box = tuple(int(attrs[k]) for k in ("x", "y", "width", "height"))
+                if attrs.get("class") == "mark":
+                    self.canvas["marked"] = (attrs["stroke"], box)
+                elif "class" not in attrs:
+                    self.canvas["painted"] += 1
+
+        def handle_endtag(self, tag):
+            self.into = None
+            if tag == "svg":
+                self.canvas = None
+
+        def handle_data(self, data):
+            if self.into:
+                self.rows[-1][self.into] += data
+
+    rows = Rows()
+    rows.feed(first)
+    check("the page has a row a file, in order", [r["file"] for r in rows.rows] ==
+          class_files + [odd, os.path.join(folder, "missing.txt")], len(rows.rows))
+    check("a file's name is shown as text, not as markup",
+          "&lt;b&gt;&amp;&#39;odd&quot;.txt" in first and "<b>" not in first)
+    early, swapped = rows.rows[1], rows.rows[2]
+    # (Rectangles that reach no pixel, as the first tick's in the border, are left out.)
+    painted = [c["painted"] for c in rows.rows[0]["canvases"]]
+    check("a correct file: Вярно, both canvases at its last tick with the same rectangles",
+          rows.rows[0]["verdict"] == "Вярно" and [c["label"] for c in rows.rows[0]["canvases"]] ==
+          ["Програмата, такт 43", "Решението, такт 43"] and painted[0] == painted[1] > 80, rows.rows[0])
+    check("one tick short: the engine's canvas at tick 43, the pupil's without its two rectangles",
+          early["verdict"] == "Разлика" and "спира с 1 такт" in early["sentence"] and
+          [c["painted"] for c in early["canvases"]] == [painted[0], painted[0] - 2], early["canvases"])
+    check("swapped: tick 1, the expected rectangle in yellow, the painted one in the pupil's colour",
+          [c["label"] for c in swapped["canvases"]] == ["Програмата, такт 1", "Решението, такт 1"] and
+          swapped["canvases"][1]["marked"] == ("rgb(255,64,255)", (271, 0, 3, 3)), swapped["canvases"])
+    check("a file that cannot be checked: its sentence and no canvas",
+          rows.rows[-1]["kind"] == "unchecked" and "няма такъв файл" in rows.rows[-1]["sentence"] and
+          not rows.rows[-1]["canvases"])
+
+    # A report where it cannot go: said in one line, ending with 2, nothing checked.
+    result = run("--report", class_files[0], class_files[0])
+    check("a report folder that is a file ends with 2 and one line",
+          result.returncode == 2 and result.stdout == "" and "is not a folder" in result.stderr, result.stderr)
+    result = run("--report", os.path.join(folder, "no", "such"), class_files[0])
+    check("a report folder in a missing folder ends with 2", result.returncode == 2, result.stderr.strip())
 
     # What cannot be checked, each with its sentence, the others still checked.
     bad = {

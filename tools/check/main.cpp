@@ -14,18 +14,16 @@
 #include "ExitStatus.h"
 #include "Messages.h"
 #include "Modes.h"
+#include "Outputs.h"
 #include "ProgramMain.h"
 #include "PupilCheck.h"
+#include "Report.h"
 
 namespace {
 
 using namespace tovalesk;
 
-// A pupil's paint calls are a few lines a tick: anything larger is not one.
-constexpr std::size_t LargestFileMiB = 8;
-constexpr std::size_t LargestFile = LargestFileMiB * 1024 * 1024;
-
-constexpr std::string_view Help = R"(usage: tovalesk-check [--mode N] [--source WIDTHxHEIGHT] FILE...
+constexpr std::string_view Help = R"(usage: tovalesk-check [--mode N] [--source WIDTHxHEIGHT] [--report FOLDER] FILE...
 
 Holds each pupil's program, given as the text of its paint calls, against the
 traversal engine, and prints one line a file: correct, or the first difference
@@ -41,6 +39,9 @@ options:
   --mode N               hold every file against option button N (0 to 10);
                          without it, against the mode its first tick is
   --source WIDTHxHEIGHT  the extent where a file gives none (4170x3135)
+  --report FOLDER        also write FOLDER/index.html: a row a file with its
+                         verdict and the program's and the pupil's canvases
+                         at the first difference, for any browser
   -h, --help             this text
 
 exit status: 0 every file correct; 1 any file not; 2 bad arguments, or the
@@ -65,23 +66,57 @@ std::string ReadSolutionFile(const std::string& path, std::string& problem) {
         problem = Filled(check::CannotOpen, {Cause(errno)});
         return {};
     }
-    std::string text(LargestFile + 1, '\0');
+    std::string text(LargestSolutionBytes + 1, '\0');
     const std::size_t read = std::fread(text.data(), 1, text.size(), file.get());
     if (std::ferror(file.get())) {
         problem = Filled(check::CannotOpen, {Cause(errno != 0 ? errno : EIO)});
         return {};
     }
     text.resize(read);
-    if (read > LargestFile) {
-        problem = Filled(check::TooBig, {std::to_string(LargestFileMiB)});
-    } else if (text.find('\0') != std::string::npos) {
-        problem = std::string(check::NotText);
-    }
+    if (const std::optional<std::string> wrong = SolutionBytesProblem(text)) problem = *wrong;
     return text;
 }
 
 bool Print(const std::string& line) {
     return std::fwrite(line.data(), 1, line.size(), stdout) == line.size() && std::fputc('\n', stdout) != EOF;
+}
+
+// Checks each file, prints its line and writes the report; false where the
+// output could not be written. Throws OutputError where the report's folder
+// or page is refused.
+bool CheckAll(const CheckOptions& options, bool& allCorrect) {
+    bool written = true;
+    std::vector<ReportRow> rows;
+    // The report's folder is judged before any file is read.
+    const std::optional<FileOutput> report =
+        options.Report.empty() ? std::nullopt : std::optional(PlanFileInFolder(options.Report, "index.html"));
+    for (const std::string& path : options.Files) {
+        std::string problem;
+        const std::string text = ReadSolutionFile(path, problem);
+        ReportRow row;
+        row.File = path;
+        row.Sentence = problem;
+        if (problem.empty()) {
+            PupilSolution solution = ReadPupilSolution(text);
+            if (!solution.SizeGiven && options.Source) {
+                solution.SourceWidth = int(options.Source->Width);
+                solution.SourceHeight = int(options.Source->Height);
+            }
+            const PupilVerdict checked = CheckPupilSolution(solution, options.Mode);
+            row.Sentence = checked.Sentence;
+            row.Correct = checked.Correct;
+            row.Canvases = CanvasesOfCheck(solution, checked);
+            row.Checked = row.Canvases.has_value();
+        }
+        allCorrect = allCorrect && row.Correct;
+        std::string line = path;
+        line += ": ";
+        line += row.Sentence;
+        written = written && Print(line);
+        if (report) rows.push_back(std::move(row));
+    }
+    if (report) Write(*report, ReportPage(rows));
+    return written;
 }
 
 int ToolMain(int argc, char** argv) {
@@ -97,26 +132,12 @@ int ToolMain(int argc, char** argv) {
     if (options.Help) {
         written = Print(std::string(Help.substr(0, Help.size() - 1)));
     } else {
-        for (const std::string& path : options.Files) {
-            std::string problem;
-            const std::string text = ReadSolutionFile(path, problem);
-            std::string verdict = problem;
-            if (problem.empty()) {
-                PupilSolution solution = ReadPupilSolution(text);
-                if (!solution.SizeGiven && options.Source) {
-                    solution.SourceWidth = int(options.Source->Width);
-                    solution.SourceHeight = int(options.Source->Height);
-                }
-                const PupilVerdict checked = CheckPupilSolution(solution, options.Mode);
-                allCorrect = allCorrect && checked.Correct;
-                verdict = checked.Sentence;
-            } else {
-                allCorrect = false;
-            }
-            std::string line = path;
-            line += ": ";
-            line += verdict;
-            written = written && Print(line);
+        try {
+            written = CheckAll(options, allCorrect);
+        } catch (const OutputError& error) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "tovalesk-check: %s\n", error.Message.c_str());
+            return ExitBadArguments;
         }
     }
     if (!written || std::fflush(stdout) != 0) {

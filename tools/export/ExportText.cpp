@@ -5,21 +5,15 @@
 #include <cstring>
 #include <fstream>
 
+#include "Html.h"
+
 namespace tovalesk::exporting {
 
 std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\r': break;  // CR LF ends a line; the LF stays
-            default: out += c;
-        }
-    }
-    return out;
+    // CR LF ends a line; the LF stays.
+    std::string lines(text);
+    std::erase(lines, '\r');
+    return HtmlText(lines);
 }
 
 std::string Css(const Rgb& colour) {

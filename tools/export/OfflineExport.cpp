@@ -7,27 +7,11 @@
 #include <vector>
 
 #include "ExportText.h"
+#include "Html.h"
 
 namespace tovalesk::exporting {
 
 namespace {
-
-std::string Base64(std::string_view bytes) {
-    static constexpr std::string_view Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t left = bytes.size() - i;
-        std::uint32_t group = std::uint32_t(static_cast<unsigned char>(bytes[i])) << 16;
-        if (left > 1) group |= std::uint32_t(static_cast<unsigned char>(bytes[i + 1])) << 8;
-        if (left > 2) group |= std::uint32_t(static_cast<unsigned char>(bytes[i + 2]));
-        out += Digits[(group >> 18) & 63U];
-        out += Digits[(group >> 12) & 63U];
-        out += left > 1 ? Digits[(group >> 6) & 63U] : '=';
-        out += left > 2 ? Digits[group & 63U] : '=';
-    }
-    return out;
-}
 
 // Script text inside an inline <script> ends at the first "</script".
 std::string InlineScript(std::string code, const std::string& file) {
