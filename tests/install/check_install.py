@@ -21,6 +21,7 @@ ICON = f"usr/share/icons/hicolor/32x32/apps/{APP_ID}.png"
 METAINFO = f"usr/share/metainfo/{APP_ID}.metainfo.xml"
 EXPECTED = [
     "usr/bin/tovalesk",
+    "usr/bin/tovalesk-check",
     "usr/bin/tovalesk-render",
     "usr/bin/tovalesk-trace",
     f"usr/share/applications/{APP_ID}.desktop",
@@ -114,6 +115,12 @@ with tempfile.TemporaryDirectory() as work:
               str(files_under(root)))
         done = run(os.path.join(root, "usr/bin/tovalesk-trace"), "click:4", "tick")
         check("the installed programs run", done.returncode == 0 and "paint 2085 0 100 full" in done.stdout)
+        pupil = os.path.join(work, "pupil.txt")
+        with open(pupil, "w") as out:
+            out.write("paint 2085 0 100 3135\npaint 1985 0 100 3135\n")
+        done = run(os.path.join(root, "usr/bin/tovalesk-check"), pupil)
+        check("the installed checker finds the mode and says where the pupil stopped",
+              done.returncode == 1 and "Първа разлика: такт 2" in done.stdout, done.stdout.strip())
         shot = os.path.join(work, "lesson.png")
         done = run(os.path.join(root, "usr/bin/tovalesk-lesson"), "--mode", "2", "--tick", "5", "--grab", shot)
         check("the installed lesson draws itself", done.returncode == 0 and os.path.getsize(shot) > 0,
