@@ -9,6 +9,7 @@
 #include "LessonShown.h"
 #include "LessonTexts.h"
 #include "Messages.h"
+#include "PupilCheck.h"
 #include "SpokenTexts.h"
 
 namespace tovalesk {
@@ -112,6 +113,7 @@ void LessonPlayer::SetSchedule(std::vector<Step> steps) {
 }
 
 LessonFocus LessonPlayer::ChooseMode(int mode, ChosenWith with) {
+    pupil_.reset();
     SetSchedule(RunOfMode(mode));
     if (reducedMotion_) {
         SayPosition();
@@ -119,6 +121,46 @@ LessonFocus LessonPlayer::ChooseMode(int mode, ChosenWith with) {
         TogglePlay();
     }
     return with == ChosenWith::Pointer ? LessonFocus::Surface : LessonFocus::ChosenMode;
+}
+
+void LessonPlayer::CheckSolution(std::string_view bytes) {
+    LessonPupil pupil;
+    PupilSolution solution;
+    if (const std::optional<std::string> problem = SolutionBytesProblem(bytes)) {
+        pupil.Verdict = *problem;
+    } else {
+        solution = ReadPupilSolution(bytes);
+        const PupilVerdict verdict = CheckPupilSolution(solution);
+        pupil.Verdict = verdict.Sentence;
+        pupil.Correct = verdict.Correct;
+        if (const std::optional<PupilCanvases> canvases = CanvasesOfCheck(solution, verdict)) {
+            pupil.Mode = verdict.Mode;
+            pupil.Tick = canvases->Tick;
+            for (const std::vector<PupilRect>& tick : PupilTicks(solution, verdict.Mode)) {
+                std::vector<PixelRect>& shown = pupil.Ticks.emplace_back();
+                for (const PupilRect& rect : tick) {
+                    shown.push_back(PupilRectToPixels(rect, solution.Pixels, canvases->Width, canvases->Height));
+                }
+            }
+        }
+    }
+    pupil_ = std::move(pupil);
+    if (pupil_->Mode >= 0) {
+        SetSchedule(RunOfMode(pupil_->Mode));
+        MoveTo({pupil_->Tick, false});
+    }
+    Changed();
+    Say(pupil_->Verdict + " " + SpokenView(ShownAt(*run_, position_)));
+}
+
+LessonShown LessonPlayer::Shown() const {
+    LessonShown view = ShownAt(*run_, position_);
+    if (pupil_) {
+        view.Verdict = pupil_->Verdict;
+        const std::size_t tick = std::size_t(position_.Tick);
+        if (!position_.Restored && tick > 0 && tick <= pupil_->Ticks.size()) view.Pupil = pupil_->Ticks[tick - 1];
+    }
+    return view;
 }
 
 void LessonPlayer::GoTo(LessonPosition position) {

@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "LessonRun.h"
+#include "LessonShown.h"
 #include "PixelImage.h"
 #include "Playback.h"
 
@@ -89,6 +92,16 @@ inline constexpr int LargestPresentationScale = 12;
 // The lesson's largest enlargement of the canvas in its window or page.
 inline constexpr int LargestLessonScale = 6;
 
+// A pupil's program held against the lesson: the check's verdict and what
+// the program painted, tick by tick, in pixels of the check's pictures.
+struct LessonPupil {
+    std::string Verdict;
+    bool Correct = false;
+    int Mode = -1;  // the mode held against, or -1 where none was
+    int Tick = 0;   // the tick the lesson opened at
+    std::vector<std::vector<PixelRect>> Ticks;
+};
+
 class LessonPlayer {
 public:
     LessonPlayer(PixelImage base, PixelImage second);
@@ -110,6 +123,10 @@ public:
     // finishing sentence, a new speed its name; the ticks in between say
     // nothing, so that a screen reader is not drowned.
     const LessonSaid& Said() const { return said_; }
+    // What the lesson shows where it stands, with the pupil's rectangles and
+    // the verdict where a check is loaded.
+    LessonShown Shown() const;
+    const std::optional<LessonPupil>& Pupil() const { return pupil_; }
     // Whether the lesson is shown for the back row: the picture as large as
     // the screen allows, its title and explanation in large type.
     bool Presenting() const { return presenting_; }
@@ -124,6 +141,13 @@ public:
     // where less motion is asked for, waiting at tick 0 to be played).
     // Where the focus goes now.
     LessonFocus ChooseMode(int mode, ChosenWith with);
+    // A pupil's program, as the text of its paint calls (a file's first
+    // bytes, at most LargestSolutionBytes + 1): checked, its mode loaded and
+    // the lesson paused at the first differing tick (at the last one where
+    // all is correct), the verdict shown and said. Where nothing can be
+    // checked the lesson stays where it is and says why. Choosing a mode
+    // puts the check away.
+    void CheckSolution(std::string_view bytes);
     // Whether the user's system asks for less motion: nothing then moves on
     // the canvas until the class asks it to.
     void SetReducedMotion(bool on) { reducedMotion_ = on; }
@@ -166,6 +190,7 @@ private:
     int speed_;
     std::uint64_t revision_ = 0;
     LessonSaid said_;
+    std::optional<LessonPupil> pupil_;
 };
 
 }  // namespace tovalesk

@@ -30,6 +30,10 @@ struct LessonShown {
     std::vector<PixelRect> Current;  // the tick's rectangles, in painting order
     std::vector<PixelRect> Earlier;  // the earlier ticks' of the same traversal
     int Mode = 0;                    // the mode whose arrival map belongs here
+    // A pupil's program checked against the lesson: what it painted at this
+    // tick, and the check's verdict; empty where no check is loaded.
+    std::vector<PixelRect> Pupil;
+    std::string Verdict;
 };
 
 LessonShown ShownAt(const LessonRun& run, LessonPosition at);

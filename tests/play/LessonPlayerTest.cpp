@@ -10,6 +10,7 @@
 #include "Layout.h"
 #include "LessonPlayer.h"
 #include "LessonTexts.h"
+#include "PupilCheck.h"
 
 namespace tovalesk {
 namespace {
@@ -290,6 +291,62 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"CtrlReturnDoesNothing", LessonKey::Return, LessonFocus::CheckBox, true, LessonCommand::None},
         KeyRow{"AnotherKeyDoesNothing", LessonKey::Other, LessonFocus::Surface, false, LessonCommand::None}),
     [](const auto& row) { return std::string(row.param.Name); });
+
+// A pupil's program as its paint calls, a tick line after each tick.
+std::string PaintCalls(const std::vector<std::vector<PupilRect>>& run) {
+    std::string text;
+    for (const auto& tick : run) {
+        for (const PupilRect& r : tick) {
+            text += "paint " + std::to_string(r.Left) + " " + std::to_string(r.Top) + " " + std::to_string(r.Width) +
+                    " " + std::to_string(r.Height) + "\n";
+        }
+        text += "tick\n";
+    }
+    return text;
+}
+
+// A check opens the lesson at the first difference, paused, with the pupil's
+// rectangles at each tick and the verdict shown and said, until a mode is
+// chosen; what cannot be checked leaves the lesson where it was.
+TEST(LessonPlayer, OpensAPupilsProgramAtItsFirstDifference) {
+    LessonPlayer player = Player();
+    player.ChooseMode(3, ChosenWith::Pointer);
+    std::vector<std::vector<PupilRect>> run = ExpectedRun(6, 4170, 3135, false);
+    for (auto& tick : run) std::swap(tick[0], tick[1]);
+    const std::uint64_t said = player.Said().Serial;
+    player.CheckSolution(PaintCalls(run));
+    EXPECT_EQ(StateOf(player), (State{6, {1, false}, false}));
+    LessonShown view = player.Shown();
+    EXPECT_EQ(view.Pupil, (std::vector<PixelRect>{{271, 0, 3, 3}, {0, 205, 7, 0}}));
+    EXPECT_NE(view.Verdict.find("Двата правоъгълника на такта са разменени."), std::string::npos) << view.Verdict;
+    EXPECT_EQ(player.Said().Serial, said + 1);
+    EXPECT_EQ(player.Said().Text.rfind(view.Verdict + " Такт 1 от", 0), 0U) << player.Said().Text;
+    // The pupil steps on: their rectangles of that tick, the verdict still there.
+    player.StepForward();
+    view = player.Shown();
+    EXPECT_EQ(view.Pupil.size(), 2U);
+    EXPECT_EQ(view.Pupil[1], view.Current[0]) << "the second tick swapped too";
+    EXPECT_FALSE(view.Verdict.empty());
+    player.ChooseMode(2, ChosenWith::Pointer);
+    EXPECT_FALSE(player.Pupil());
+    EXPECT_TRUE(player.Shown().Pupil.empty() && player.Shown().Verdict.empty());
+
+    // Correct: at the last tick, before the base picture comes back.
+    player.CheckSolution(PaintCalls(ExpectedRun(9, 4170, 3135, false)));
+    EXPECT_EQ(StateOf(player), (State{9, {player.Run().LastTick(), false}, false}));
+    EXPECT_TRUE(player.Pupil()->Correct);
+    EXPECT_EQ(player.Shown().Pupil, player.Shown().Current);
+
+    for (const std::string& text : {std::string("paint 1 2 3 four\n"), std::string("paint 1 2 3 4\n"),
+                                    std::string("paint\0 1 2 3 4\n", 16)}) {
+        player.CheckSolution(text);
+        EXPECT_EQ(StateOf(player), (State{9, {player.Run().LastTick(), false}, false})) << text;
+        EXPECT_EQ(player.Pupil()->Mode, -1);
+        EXPECT_TRUE(player.Shown().Pupil.empty());
+        EXPECT_EQ(player.Said().Text.rfind(player.Pupil()->Verdict, 0), 0U);
+    }
+    EXPECT_EQ(player.Pupil()->Verdict, "Файлът не е текст: в него има нулеви байтове.");
+}
 
 TEST(LessonPlayer, F11PresentsWhereverTheFocusIsAndEscLeavesOnlyThePresentation) {
     LessonPlayer player = Player();
