@@ -87,6 +87,15 @@ inline constexpr std::string_view OwnPictures = "Свои картини…";
 inline constexpr std::string_view OwnPicturesHint =
     "Изберете две картини с еднакъв размер, JPEG или PNG: първо основната, после втората. Може и да ги пуснете "
     "върху платното.";
+// A pupil's own program checked: the button, its hint, the files it offers,
+// and on the page the box for pasted text and its button.
+inline constexpr std::string_view CheckSolution = "Проверка на решение…";
+inline constexpr std::string_view CheckSolutionHint =
+    "Отворете текстов файл с правоъгълниците, които програмата на ученик рисува (ред за всяко рисуване, "
+    "ред tick между тактовете): урокът застава на първата разлика, а правоъгълникът на ученика е в пурпурно.";
+inline constexpr std::string_view SolutionFilter = "Текстови файлове (*.txt);;Всички файлове (*)";
+inline constexpr std::string_view PasteSolution = "Или поставете текста тук:";
+inline constexpr std::string_view CheckPasted = "Провери поставения текст";
 // The lesson page's address held values the window would refuse; %1: them,
 // as "name=value", separated by commas.
 inline constexpr std::string_view AddressNotice =
@@ -112,6 +121,7 @@ inline constexpr int LargestPictureSide = 8192;
 inline constexpr std::string_view CommandLineHelp =
     R"(употреба: tovalesk-lesson [--mode N | СТЪПКА...] [--tick K] [--scale S]
                          [--outlines on|off] [--base ФАЙЛ --second ФАЙЛ]
+                         [--solution ФАЙЛ.txt]
                          [--grab ФАЙЛ.png | --grab-canvas ФАЙЛ.png]
 
 Урокът: едно обхождане, забавено, такт по такт и обяснено. Изберете начин
@@ -130,6 +140,9 @@ tovalesk-trace (click:N, tick, tick*K, run), за смяна на начина �
                        (най-много 8192 x 8192), вместо снимките; обърнати
                        правилно, а по-голяма от снимките картина — намалена
                        до техния размер %3
+  --solution ФАЙЛ.txt  проверява програмата на ученик по правоъгълниците,
+                       които тя рисува (ред за всяко рисуване, ред tick между
+                       тактовете), и отваря на първата разлика
   --grab ФАЙЛ.png      рисува прозореца в това състояние във ФАЙЛ.png, без да
                        го показва, и свършва
   --grab-canvas ФАЙЛ.png

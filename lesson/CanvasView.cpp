@@ -65,9 +65,11 @@ void CanvasView::SetArrival(const QImage& arrival) {
     update();
 }
 
-void CanvasView::SetRects(std::vector<PixelRect> current, std::vector<PixelRect> earlier) {
+void CanvasView::SetRects(std::vector<PixelRect> current, std::vector<PixelRect> earlier,
+                          std::vector<PixelRect> pupil) {
     current_ = std::move(current);
     earlier_ = std::move(earlier);
+    pupil_ = std::move(pupil);
     update();
 }
 
@@ -156,6 +158,32 @@ void CanvasView::paintEvent(QPaintEvent*) {
             painter.setPen(Colour(OutlineColour));
             painter.drawText(label, Qt::AlignCenter, number);
         }
+    }
+    // A pupil's rectangles just outside the outlines, dashed in their own
+    // colour, numbered in their painting order at the bottom-right corner,
+    // so that a rectangle painted in another place or order shows beside
+    // the expected one; drawn whether or not the outlines are.
+    QFont numberFont = font();
+    numberFont.setBold(true);
+    painter.setFont(numberFont);
+    const QFontMetrics metrics(numberFont);
+    for (std::size_t i = 0; i < pupil_.size(); ++i) {
+        if (pupil_[i].Empty()) continue;
+        const QRect box = Enlarged(pupil_[i]).adjusted(-2, -2, 1, 1);
+        painter.setPen(QPen(Colour(OutlineEdgeColour), OutlineWidth + 1));
+        painter.drawRect(box);
+        painter.setPen(QPen(Colour(PupilColour), OutlineWidth + 1, Qt::DashLine));
+        painter.drawRect(box);
+        const QString number = QString::number(i + 1);
+        QRect label(0, 0, metrics.horizontalAdvance(number) + 8, metrics.height() + 2);
+        label.moveBottomRight(box.bottomRight() - QPoint(3, 3));
+        label.moveLeft(std::max(label.left(), area.left() + 1));
+        label.moveTop(std::max(label.top(), area.top() + 1));
+        label.moveRight(std::min(label.right(), area.right() - 1));
+        label.moveBottom(std::min(label.bottom(), area.bottom() - 1));
+        painter.fillRect(label, Colour(OutlineEdgeColour));
+        painter.setPen(Colour(PupilColour));
+        painter.drawText(label, Qt::AlignCenter, number);
     }
 }
 

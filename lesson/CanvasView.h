@@ -23,7 +23,9 @@ public:
     void SetCanvas(const QImage& canvas);
     // The arrival map's colours, unreached pixels transparent; null for none.
     void SetArrival(const QImage& arrival);
-    void SetRects(std::vector<PixelRect> current, std::vector<PixelRect> earlier);
+    // The tick's rectangles, the earlier ones of its traversal, and those a
+    // pupil's program painted at the tick, where one is checked.
+    void SetRects(std::vector<PixelRect> current, std::vector<PixelRect> earlier, std::vector<PixelRect> pupil = {});
     void SetOutlines(bool on);
     void SetArrivalShown(bool on);
 
@@ -59,6 +61,7 @@ private:
     int enlargedAt_ = 0;
     std::vector<PixelRect> current_;
     std::vector<PixelRect> earlier_;
+    std::vector<PixelRect> pupil_;
     bool outlines_ = true;
     bool arrivalShown_ = false;
     int preferredScale_ = 2;

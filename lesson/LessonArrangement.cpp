@@ -57,7 +57,7 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     read.setPixelSize(readPixels);
     for (QWidget* widget :
          {static_cast<QWidget*>(tickLabel_), static_cast<QWidget*>(before_), static_cast<QWidget*>(test_),
-          static_cast<QWidget*>(after_), static_cast<QWidget*>(mark_)}) {
+          static_cast<QWidget*>(after_), static_cast<QWidget*>(mark_), static_cast<QWidget*>(verdict_)}) {
         widget->setFont(read);
     }
     QFont bold = read;
@@ -80,6 +80,7 @@ void LessonWindow::Arrange(int scale, bool tableBelow) {
     FixLines(before_, width, 2);
     FixLines(test_, width, 2);
     FixLines(after_, width, 1);
+    verdict_->setFixedWidth(width);
     tickLabel_->setFixedWidth(metrics.horizontalAdvance(Text(lesson::TickOf).arg(8888).arg(8888)) + 4);
     // The mark is as high as its longest sentence, as it shows it.
     mark_->setFixedWidth(16 * readPixels + 12);

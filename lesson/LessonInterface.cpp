@@ -21,6 +21,7 @@
 #include "Arrival.h"
 #include "CanvasView.h"
 #include "Layout.h"
+#include "LessonLook.h"
 #include "LessonParts.h"
 #include "LessonTexts.h"
 #include "PresentationView.h"
@@ -91,6 +92,16 @@ void LessonWindow::BuildInterface() {
     test_ = new QLabel(this);
     after_ = new QLabel(this);
     mark_->setObjectName(QStringLiteral("Mark"));
+    // The verdict on a pupil's program, under the canvas, edged in the
+    // pupil's colour; there only while a check is loaded.
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(QStringLiteral("Verdict"));
+    verdict_->setWordWrap(true);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verdict_->setStyleSheet(QStringLiteral("QLabel { border-width: 0 0 0 6px; border-style: solid; border-color: %1; "
+                                           "padding: 2px 6px; background: white; color: black; }")
+                                .arg(QColor(PupilColour.Red, PupilColour.Green, PupilColour.Blue).name()));
+    verdict_->hide();
     title_->setObjectName(QStringLiteral("Title"));
     before_->setObjectName(QStringLiteral("Before"));
     test_->setObjectName(QStringLiteral("Test"));
@@ -127,6 +138,11 @@ void LessonWindow::BuildInterface() {
     ownPictures_->setToolTip(Text(lesson::OwnPicturesHint));
     ownPictures_->setObjectName(QStringLiteral("OwnPictures"));
     connect(ownPictures_, &QPushButton::clicked, this, &LessonWindow::AskForPictures);
+    checkSolution_ = new QPushButton(Text(lesson::CheckSolution), this);
+    checkSolution_->setToolTip(Text(lesson::CheckSolutionHint));
+    checkSolution_->setAccessibleDescription(Text(lesson::CheckSolutionHint));
+    checkSolution_->setObjectName(QStringLiteral("CheckSolution"));
+    connect(checkSolution_, &QPushButton::clicked, this, &LessonWindow::AskForSolution);
     fullScreen_ = new QPushButton(Text(lesson::FullScreen), this);
     fullScreen_->setToolTip(Text(lesson::FullScreenHint));
     fullScreen_->setAccessibleDescription(Text(lesson::FullScreenHint));
@@ -157,6 +173,7 @@ void LessonWindow::BuildInterface() {
     stage->addWidget(view_, 0, Qt::AlignHCenter);
     stage->addSpacing(4);
     stage->addLayout(transport);
+    stage->addWidget(verdict_);
     for (QLabel* label : {title_, before_, test_, after_}) stage->addWidget(label);
     stage->addStretch(1);
 
@@ -169,6 +186,7 @@ void LessonWindow::BuildInterface() {
     side->addWidget(speedLabel);
     side->addWidget(speed_, 0, Qt::AlignLeft);
     side->addWidget(ownPictures_, 0, Qt::AlignLeft);
+    side->addWidget(checkSolution_, 0, Qt::AlignLeft);
     side->addWidget(fullScreen_, 0, Qt::AlignLeft);
     side->addStretch(1);
 

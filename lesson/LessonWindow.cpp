@@ -157,7 +157,7 @@ void LessonWindow::SyncPresentation() {
     }
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
     presentation_->FitTo(shown ? shown->size() : QSize(1024, 768), canvas_.size());
-    ShowPresentation(ShownAt(player_.Run(), player_.Position()));
+    ShowPresentation(player_.Shown());
     presentation_->showFullScreen();
     presentation_->activateWindow();
     presentation_->View()->setFocus(Qt::OtherFocusReason);
@@ -242,13 +242,13 @@ void LessonWindow::ShowPosition() {
         slider_->setRange(0, run.LastTick());
         slider_->setValue(player_.Position().Tick);
     }
-    LessonShown view = ShownAt(run, player_.Position());
+    LessonShown view = player_.Shown();
     // The slider's own count; the title below says what the tick is.
     tickLabel_->setText(Text(view.Count));
     if (presentation_->isVisible()) ShowPresentation(view);
     // The current tick's rectangles, and those of the earlier ticks of the
     // same traversal, faint.
-    view_->SetRects(std::move(view.Current), std::move(view.Earlier));
+    view_->SetRects(std::move(view.Current), std::move(view.Earlier), std::move(view.Pupil));
     ShowArrival(view.Mode);
     ShowNumbers(view);
     ShowRects(view.Rows);
@@ -257,6 +257,8 @@ void LessonWindow::ShowPosition() {
 
 void LessonWindow::ShowNumbers(const LessonShown& view) {
     ShowText(mark_, view.Mark);
+    ShowText(verdict_, view.Verdict);
+    verdict_->setVisible(!view.Verdict.empty());
     ShowText(title_, view.Title);
     ShowText(before_, view.Before);
     ShowText(test_, view.Test);

@@ -59,6 +59,10 @@ public:
     // what is wrong with them in one sentence, with the pictures so far
     // kept; nothing when the lesson now runs on them.
     std::optional<QString> TakePictures(const QStringList& paths);
+    // A pupil's program, as the text file of its paint calls: the lesson
+    // opens at its first difference; what keeps the file from being read in
+    // one sentence, the lesson as it was.
+    std::optional<QString> TakeSolution(const QString& path);
     void SetOutlines(bool on);
     void SetArrivalShown(bool on);
     // 0 to 3: 1, 2, 4 and 10 times the real interval; a lesson starts at 4.
@@ -98,6 +102,7 @@ private:
     bool Key(QWidget* focus, const QKeyEvent& key);
     LessonFocus FocusKind(QWidget* focus) const;
     void AskForPictures();
+    void AskForSolution();
     void ShowProblem(const std::optional<QString>& problem);
     // Paints what the player shows at its position: the canvas and every word.
     void ShowPosition();
@@ -131,12 +136,14 @@ private:
     QSlider* slider_ = nullptr;
     QLabel* tickLabel_ = nullptr;
     QLabel* mark_ = nullptr;
+    QLabel* verdict_ = nullptr;  // a pupil's program's check
     QLabel* title_ = nullptr;
     QLabel* before_ = nullptr;
     QLabel* test_ = nullptr;
     QLabel* after_ = nullptr;
     QTableWidget* rects_ = nullptr;
     QPushButton* ownPictures_ = nullptr;
+    QPushButton* checkSolution_ = nullptr;
     QPushButton* fullScreen_ = nullptr;
     PresentationView* presentation_ = nullptr;
     QGridLayout* grid_ = nullptr;

@@ -104,6 +104,12 @@ int ToolMain(int argc, char** argv) {
         }
     }
     window.SetSchedule(options.Steps);
+    if (!options.Solution.empty()) {
+        if (const auto problem = window.TakeSolution(QString::fromStdString(options.Solution))) {
+            std::fprintf(stderr, "tovalesk-lesson: %s\n", problem->toUtf8().constData());
+            return ExitBadArguments;
+        }
+    }
     if (options.Tick) {
         if (*options.Tick > window.Run().LastTick()) {
             return Refuse(

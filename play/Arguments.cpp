@@ -307,6 +307,7 @@ Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& 
         {"--grab-canvas", true, "", grab(true)},
         {"--base", true, "", PathInto(options.Base)},
         {"--second", true, "", PathInto(options.Second)},
+        {"--solution", true, "", PathInto(options.Solution)},
     };
     if (ArgumentRefusal refusal = ReadByTable(arguments, 0, table, StepInto(options.Steps, words), words))
         return *refusal;

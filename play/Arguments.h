@@ -112,6 +112,7 @@ struct LessonOptions {
     bool GrabCanvasOnly = false;  // only the canvas, as the window shows it
     std::string Base;             // the class's own pictures, both or neither
     std::string Second;
+    std::string Solution;  // a pupil's program's paint calls, to open at its first difference
 };
 // tovalesk-lesson's arguments, the program's name left out, refused in `words`.
 Parsed<LessonOptions> ParseLessonArguments(const std::vector<std::string_view>& arguments,

@@ -102,10 +102,13 @@ void LessonPlayer::SetPictures(PixelImage base, PixelImage second) {
     second_ = std::move(second);
     // The same schedule again (a copy: the run that holds it is replaced).
     std::vector<Step> steps = run_->Steps();
+    std::optional<LessonPupil> pupil = std::move(pupil_);
     SetSchedule(std::move(steps));
+    pupil_ = std::move(pupil);
 }
 
 void LessonPlayer::SetSchedule(std::vector<Step> steps) {
+    pupil_.reset();
     playing_ = false;
     run_ = std::make_unique<LessonRun>(std::move(steps), base_, second_);
     position_ = {};
@@ -113,7 +116,6 @@ void LessonPlayer::SetSchedule(std::vector<Step> steps) {
 }
 
 LessonFocus LessonPlayer::ChooseMode(int mode, ChosenWith with) {
-    pupil_.reset();
     SetSchedule(RunOfMode(mode));
     if (reducedMotion_) {
         SayPosition();
@@ -144,11 +146,9 @@ void LessonPlayer::CheckSolution(std::string_view bytes) {
             }
         }
     }
+    if (pupil.Mode >= 0) SetSchedule(RunOfMode(pupil.Mode));
     pupil_ = std::move(pupil);
-    if (pupil_->Mode >= 0) {
-        SetSchedule(RunOfMode(pupil_->Mode));
-        MoveTo({pupil_->Tick, false});
-    }
+    if (pupil_->Mode >= 0) MoveTo({pupil_->Tick, false});
     Changed();
     Say(pupil_->Verdict + " " + SpokenView(ShownAt(*run_, position_)));
 }

@@ -145,8 +145,8 @@ public:
     // bytes, at most LargestSolutionBytes + 1): checked, its mode loaded and
     // the lesson paused at the first differing tick (at the last one where
     // all is correct), the verdict shown and said. Where nothing can be
-    // checked the lesson stays where it is and says why. Choosing a mode
-    // puts the check away.
+    // checked the lesson stays where it is and says why. Another schedule
+    // or mode puts the check away; new pictures keep it.
     void CheckSolution(std::string_view bytes);
     // Whether the user's system asks for less motion: nothing then moves on
     // the canvas until the class asks it to.

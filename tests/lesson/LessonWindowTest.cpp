@@ -33,6 +33,7 @@
 #include "LessonTexts.h"
 #include "LessonWindow.h"
 #include "PresentationView.h"
+#include "PupilCheck.h"
 #include "TraversalState.h"
 
 using namespace tovalesk;
@@ -112,6 +113,7 @@ private slots:
     void noWordIsCutAtAnyPositionOfAnyMode_data();
     void noWordIsCutAtAnyPositionOfAnyMode();
     void ownPicturesRunOverTheirBoxOrAreRefusedWithTheOldOnesKept();
+    void aPupilsProgramOpensAtItsFirstDifferenceWithItsRectanglesDrawn();
     void eachLineIsReadAsItsTextAndTheTableIsReachable();
     void thePresentationViewFillsTheScreenForTheBackRow_data();
     void thePresentationViewFillsTheScreenForTheBackRow();
@@ -768,6 +770,74 @@ void LessonWindowTest::theKeyboardsFocusIsARingThatStandsOut() {
         }
     }
     QVERIFY(ContrastRatio(box->palette().color(QPalette::Window), FocusRingColour()) >= 3.0);
+}
+
+void LessonWindowTest::aPupilsProgramOpensAtItsFirstDifferenceWithItsRectanglesDrawn() {
+    // Mode 6 as a pupil's program prints it, the two rectangles swapped from tick 7 on.
+    std::vector<std::vector<PupilRect>> run = ExpectedRun(6, 4170, 3135, false);
+    QString text;
+    for (std::size_t t = 0; t < run.size(); ++t) {
+        if (t >= 6) std::swap(run[t][0], run[t][1]);
+        for (const PupilRect& r : run[t]) {
+            text += QStringLiteral("paint %1 %2 %3 %4\n").arg(r.Left).arg(r.Top).arg(r.Width).arg(r.Height);
+        }
+        text += QStringLiteral("tick\n");
+    }
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("pupil.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0);
+    file.close();
+
+    constexpr int Scale = 2;
+    LessonWindow window;
+    window.ChooseMode(3);
+    window.SetScale(Scale);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    const auto pupilPixels = [&window] {
+        const QImage shown = window.View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) count += shown.pixel(x, y) == qRgb(255, 64, 255) ? 1 : 0;
+        }
+        return count;
+    };
+    QCOMPARE(pupilPixels(), 0);
+
+    QCOMPARE(window.TakeSolution(file.fileName()), std::nullopt);
+    QCOMPARE(window.Position(), (LessonPosition{7, false}));
+    QVERIFY(window.findChildren<QRadioButton*>().at(6)->isChecked());
+    auto* verdict = window.findChild<QLabel*>(QStringLiteral("Verdict"));
+    QVERIFY(verdict->isVisible());
+    QVERIFY2(verdict->text().startsWith(QStringLiteral("Първа разлика: такт 7, правоъгълник 1.")) &&
+                 verdict->text().contains(QStringLiteral("разменени")),
+             qPrintable(verdict->text()));
+    // The pupil's first rectangle lies where the expected second one is:
+    // dashed in the pupil's colour just outside its yellow outline.
+    const LessonShown at7 = ShownAt(window.Run(), {7, false});
+    const QImage shown = window.View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect second = QRect(at7.Current[1].X * Scale, at7.Current[1].Y * Scale, at7.Current[1].Width * Scale,
+                               at7.Current[1].Height * Scale)
+                             .translated(window.View()->CanvasRect().topLeft());
+    int onEdge = 0;
+    for (int x = second.left(); x < second.right(); ++x) onEdge += shown.pixel(x, second.bottom() + 2) == qRgb(255, 64, 255);
+    QVERIFY2(onEdge > second.width() / 4, qPrintable(QString::number(onEdge)));
+    QCOMPARE(QColor(shown.pixel(second.center().x(), second.bottom() - 1)), QColor(255, 224, 0));
+    // Stepping on keeps the pupil's rectangles; a mode chosen puts them away.
+    window.StepForward();
+    QVERIFY(pupilPixels() > 0);
+    window.ChooseMode(2);
+    QCOMPARE(pupilPixels(), 0);
+    QVERIFY(!verdict->isVisible());
+
+    // A file that cannot be read: one sentence, the lesson as it was.
+    const LessonPosition before = window.Position();
+    const std::optional<QString> missing = window.TakeSolution(folder.filePath(QStringLiteral("none.txt")));
+    QVERIFY(missing && missing->contains(QStringLiteral("няма такъв файл")));
+    const std::optional<QString> isFolder = window.TakeSolution(folder.path());
+    QVERIFY(isFolder && isFolder->contains(QStringLiteral("това е папка")));
+    QCOMPARE(window.Position(), before);
+    QVERIFY(!verdict->isVisible());
 }
 
 void LessonWindowTest::eachLineIsReadAsItsTextAndTheTableIsReachable() {
