@@ -22,6 +22,7 @@
 #include "LessonTexts.h"
 #include "OwnPictures.h"
 #include "Playback.h"
+#include "PupilCheck.h"
 
 namespace {
 
@@ -154,14 +155,22 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* LessonCanvas() {
 
 // What the lesson says and outlines where it stands, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* LessonViewText() {
-    const LessonShown view = ShownAt(player->Run(), player->Position());
+    const LessonShown view = player->Shown();
     text = "{\"count\":" + JsonQuoted(view.Count) + ",\"mark\":" + JsonQuoted(view.Mark) +
            ",\"title\":" + JsonQuoted(view.Title) + ",\"before\":" + JsonQuoted(view.Before) +
            ",\"test\":" + JsonQuoted(view.Test) + ",\"after\":" + JsonQuoted(view.After) +
            ",\"mode\":" + std::to_string(view.Mode) +
            ",\"rows\":" + List(view.Rows, [](const LessonRow& row) { return List(row, JsonQuoted); }) +
-           ",\"current\":" + List(view.Current, Rect) + ",\"earlier\":" + List(view.Earlier, Rect) + "}";
+           ",\"current\":" + List(view.Current, Rect) + ",\"earlier\":" + List(view.Earlier, Rect) +
+           ",\"pupil\":" + List(view.Pupil, Rect) + ",\"verdict\":" + JsonQuoted(view.Verdict) + "}";
     return text.c_str();
+}
+
+// A pupil's program, as the first bytes of its text (at most the largest a
+// solution can be and one more): checked, and the lesson opened at its
+// first difference.
+EMSCRIPTEN_KEEPALIVE void LessonCheckSolution(const char* bytes, int count) {
+    player->CheckSolution(std::string_view(bytes, std::size_t(std::max(count, 0))));
 }
 
 // The arrival map of a mode over the pictures' size, RGBA.
@@ -267,13 +276,18 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
            ",\"leaveFullScreen\":" + JsonQuoted(lesson::LeaveFullScreen) +
            ",\"headBytes\":" + std::to_string(PictureHeadBytes) + ",\"tailBytes\":" + std::to_string(PictureTailBytes) +
            ",\"look\":{\"outline\":" + Css(OutlineColour) + ",\"edge\":" + Css(OutlineEdgeColour) +
-           ",\"earlier\":" + Css(EarlierColour) + ",\"mark\":" + Css(MarkColour) +
+           ",\"earlier\":" + Css(EarlierColour) + ",\"mark\":" + Css(MarkColour) + ",\"pupil\":" + Css(PupilColour) +
            ",\"outlineWidth\":" + std::to_string(OutlineWidth) + ",\"edgeWidth\":" + std::to_string(OutlineEdgeWidth) +
            ",\"earlierWidth\":" + std::to_string(EarlierWidth) +
            ",\"arrivalOpacity\":" + std::to_string(ArrivalOpacityPercent / 100.0).substr(0, 4) + "}" +
            ",\"keys\":" + List(KeyNames, JsonQuoted) + ",\"focuses\":" + List(FocusNames, JsonQuoted) +
            ",\"commands\":" + List(CommandNames, JsonQuoted) + ",\"ownPictures\":" + JsonQuoted(lesson::OwnPictures) +
            ",\"ownPicturesHint\":" + JsonQuoted(lesson::OwnPicturesHint) +
+           ",\"checkSolution\":" + JsonQuoted(lesson::CheckSolution) +
+           ",\"checkSolutionHint\":" + JsonQuoted(lesson::CheckSolutionHint) +
+           ",\"pasteSolution\":" + JsonQuoted(lesson::PasteSolution) +
+           ",\"checkPasted\":" + JsonQuoted(lesson::CheckPasted) +
+           ",\"largestSolution\":" + std::to_string(LargestSolutionBytes) +
            ",\"addressNotice\":" + JsonQuoted(lesson::AddressNotice) + "}";
     return text.c_str();
 }

@@ -36,6 +36,11 @@ export function buildLesson(texts, onModeChecked) {
   $("Leave").textContent = texts.leaveFullScreen;
   $("OwnPictures").textContent = texts.ownPictures;
   $("OwnPictures").title = texts.ownPicturesHint;
+  $("CheckSolution").textContent = texts.checkSolution;
+  $("CheckSolution").title = texts.checkSolutionHint;
+  $("PasteSummary").textContent = texts.pasteSolution;
+  $("CheckPasted").textContent = texts.checkPasted;
+  $("Lesson").style.setProperty("--pupil", texts.look.pupil);
   const table = $("Rects");
   table.setAttribute("aria-label", texts.table);
   const caption = table.createCaption();

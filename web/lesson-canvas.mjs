@@ -25,6 +25,39 @@ export function enlarged(rgba, width, height, scale) {
   return out;
 }
 
+// A pupil's rectangles just outside the outlines, dashed in their own
+// colour and numbered in their painting order at the bottom-right corner, so
+// that a rectangle painted in another place or order shows beside the
+// expected one.
+export function drawPupil(context, view, { scale, look, fontPixels, faces }) {
+  const canvas = context.canvas;
+  context.save();
+  context.font = `bold ${fontPixels}px ${faces}`;
+  context.textAlign = "center";
+  context.textBaseline = "middle";
+  view.pupil.forEach(([x, y, w, h], i) => {
+    if (w <= 0 || h <= 0) return;
+    const [left, top, width, height] = [x * scale - 2, y * scale - 2, w * scale + 3, h * scale + 3];
+    context.lineWidth = look.outlineWidth + 1;
+    context.setLineDash([]);
+    context.strokeStyle = look.edge;
+    context.strokeRect(left + 0.5, top + 0.5, width, height);
+    context.setLineDash([3 * (look.outlineWidth + 1), 3 * (look.outlineWidth + 1)]);
+    context.strokeStyle = look.pupil;
+    context.strokeRect(left + 0.5, top + 0.5, width, height);
+    const number = String(i + 1);
+    const labelWidth = Math.ceil(context.measureText(number).width) + 8;
+    const labelHeight = fontPixels + 4;
+    const labelLeft = Math.max(1, Math.min(left + width - 3 - labelWidth, canvas.width - 1 - labelWidth));
+    const labelTop = Math.max(1, Math.min(top + height - 3 - labelHeight, canvas.height - 1 - labelHeight));
+    context.fillStyle = look.edge;
+    context.fillRect(labelLeft, labelTop, labelWidth, labelHeight);
+    context.fillStyle = look.pupil;
+    context.fillText(number, labelLeft + labelWidth / 2, labelTop + labelHeight / 2 + 1);
+  });
+  context.restore();
+}
+
 // The earlier ticks' rectangles faint, the tick's own outlined and numbered,
 // in the lesson's look, at `scale`, numbers of `fontPixels` in `faces`.
 export function drawOutlines(context, view, { scale, look, fontPixels, faces }) {

@@ -4,9 +4,10 @@
 // teacher's choices and keys on.
 import createTovaleskLesson from "./tovalesk-lesson-engine.mjs";
 import { buildLesson, say, showPlaying, showRows, textScale } from "./lesson-build.mjs";
-import { drawOutlines, enlarged, pixelsOf } from "./lesson-canvas.mjs";
+import { drawOutlines, drawPupil, enlarged, pixelsOf } from "./lesson-canvas.mjs";
 import { LessonLibrary } from "./lesson-library.mjs";
 import { handOverPictures } from "./lesson-own-pictures.mjs";
+import { listenForSolutions, showVerdict } from "./lesson-solution.mjs";
 import { decodePicture, embedded, embeddedBytes } from "./page-files.mjs";
 import { StepTimer } from "./step-timer.mjs";
 
@@ -113,9 +114,10 @@ function show() {
     context.drawImage(arrivalImage(view.mode), 0, 0, canvas.width, canvas.height);
     context.restore();
   }
-  if (outlines.checked) {
-    drawOutlines(context, view, { scale, look: texts.look, fontPixels: sizes.numbers[scale - 1], faces: numberFaces });
-  }
+  const drawn = { scale, look: texts.look, fontPixels: sizes.numbers[scale - 1], faces: numberFaces };
+  if (outlines.checked) drawOutlines(context, view, drawn);
+  drawPupil(context, view, drawn);
+  showVerdict(view.verdict);
   slider.max = String(state.lastTick);
   slider.value = String(state.tick);
   setText("Count", view.count);
@@ -205,6 +207,8 @@ function listen() {
     else if (done === "PressFocused") target.click();
     sync();
   });
+  // The verdict takes room under the transport: the lesson is fitted again.
+  listenForSolutions(library, texts, () => { sync(); fit(); });
   $("OwnPictures").addEventListener("click", () => $("PictureFiles").click());
   $("PictureFiles").addEventListener("change", () => {
     takePictures(Array.from($("PictureFiles").files));

@@ -661,6 +661,58 @@ test("a phone's photographs are made as small as the built-in ones; a picture is
   await page.close();
 });
 
+test("a pupil's program, from a file or pasted: the lesson opens at its first difference, their rectangles drawn", async () => {
+  // Mode 6 as a pupil's program prints it, the two rectangles swapped from tick 7 on.
+  const trace = execFileSync(env("TOVALESK_TRACE"), ["click:6", "run"], { encoding: "utf8" });
+  const ticks = [];
+  for (const line of trace.split("\n")) {
+    const [word, ...values] = line.split(" ");
+    if (word === "tick") ticks.push([]);
+    if (word === "paint") ticks.at(-1).push(values.map((v, i) => (v === "full" ? (i === 2 ? 4170 : 3135) : v)).join(" "));
+  }
+  const text = ticks.map((rects, t) => (t >= 6 ? rects.reverse() : rects).map((r) => `paint ${r}\n`).join("") + "tick\n").join("");
+  const file = join(scratch, "pupil.txt");
+  writeFileSync(file, text);
+  const page = await openLesson("?mode=3&scale=2", { width: 1920, height: 1080 });
+  const magenta = () => page.evaluate(() => {
+    const canvas = document.getElementById("LessonCanvas");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) count += data[i] === 255 && data[i + 1] === 64 && data[i + 2] === 255 ? 1 : 0;
+    return count;
+  });
+  assert.equal(await magenta(), 0);
+  await (await page.$("#SolutionFile")).uploadFile(file);
+  await page.waitForFunction(() => !document.getElementById("Verdict").hidden);
+  const verdict = await page.$eval("#Verdict", (element) => element.textContent);
+  assert.match(verdict, /^Първа разлика: такт 7, правоъгълник 1\. .*Двата правоъгълника на такта са разменени\.$/);
+  assert.equal((await words(page)).count, "Такт 7 от 43");
+  assert.equal(await page.$eval('input[name="Mode"]:checked', (radio) => radio.value), "6");
+  await page.waitForFunction((said) => document.getElementById("Spoken").textContent.startsWith(said), {}, verdict);
+  // The pupil's first rectangle is where the second should be, dashed just
+  // outside its outline: the pupil's colour along its lower edge.
+  const [x, y, w, h] = (await words(page)).rows[1].slice(5).map(Number);
+  const edge = await page.evaluate(([left, bottom, width]) => {
+    const data = document.getElementById("LessonCanvas").getContext("2d").getImageData(left, bottom, width, 1).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) count += data[i] === 255 && data[i + 1] === 64 && data[i + 2] === 255 ? 1 : 0;
+    return count;
+  }, [x * 2, (y + h) * 2 + 1, w * 2]);
+  assert.ok(edge > w / 2, `the pupil's colour on ${edge} of ${w * 2} pixels of the edge`);
+  // Pasted text that cannot be read: its sentence, the lesson where it was.
+  await page.click("#PasteSummary");
+  await page.type("#PastedSolution", "paint 0 0 4170 fifty\n");
+  await page.click("#CheckPasted");
+  await page.waitForFunction(() => document.getElementById("Verdict").textContent.startsWith("Ред 1"));
+  assert.equal((await words(page)).count, "Такт 7 от 43");
+  // A mode chosen puts the check away.
+  await page.click('label:has(input[name="Mode"][value="2"])');
+  await page.waitForFunction(() => document.getElementById("Verdict").hidden);
+  assert.equal(await magenta(), 0);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test("the lesson page and the program's page link to each other, served and as offline files", async () => {
   const page = await openLesson("");
   await Promise.all([page.waitForNavigation(), page.click("#Elsewhere a")]);
