@@ -50,8 +50,7 @@ inline constexpr std::string_view TooBig = "Файлът е по-голям от
 // The class's report: one page, a row a file.
 inline constexpr std::string_view ReportTitle = "Проверка на решения";
 // %1 files, %2 correct, %3 with a difference, %4 that could not be checked.
-inline constexpr std::string_view ReportSummary =
-    "Файлове: %1. Верни: %2. С разлика: %3. Непроверени: %4.";
+inline constexpr std::string_view ReportSummary = "Файлове: %1. Верни: %2. С разлика: %3. Непроверени: %4.";
 inline constexpr std::string_view ReportFile = "Файл";
 inline constexpr std::string_view ReportVerdict = "Резултат";
 inline constexpr std::string_view ReportCanvases = "Платното на програмата и на решението";

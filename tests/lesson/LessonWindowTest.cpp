@@ -820,7 +820,8 @@ void LessonWindowTest::aPupilsProgramOpensAtItsFirstDifferenceWithItsRectanglesD
                                at7.Current[1].Height * Scale)
                              .translated(window.View()->CanvasRect().topLeft());
     int onEdge = 0;
-    for (int x = second.left(); x < second.right(); ++x) onEdge += shown.pixel(x, second.bottom() + 2) == qRgb(255, 64, 255);
+    for (int x = second.left(); x < second.right(); ++x)
+        onEdge += shown.pixel(x, second.bottom() + 2) == qRgb(255, 64, 255);
     QVERIFY2(onEdge > second.width() / 4, qPrintable(QString::number(onEdge)));
     QCOMPARE(QColor(shown.pixel(second.center().x(), second.bottom() - 1)), QColor(255, 224, 0));
     // Stepping on keeps the pupil's rectangles; a mode chosen puts them away.

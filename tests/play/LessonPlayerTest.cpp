@@ -337,8 +337,8 @@ TEST(LessonPlayer, OpensAPupilsProgramAtItsFirstDifference) {
     EXPECT_TRUE(player.Pupil()->Correct);
     EXPECT_EQ(player.Shown().Pupil, player.Shown().Current);
 
-    for (const std::string& text : {std::string("paint 1 2 3 four\n"), std::string("paint 1 2 3 4\n"),
-                                    std::string("paint\0 1 2 3 4\n", 16)}) {
+    for (const std::string& text :
+         {std::string("paint 1 2 3 four\n"), std::string("paint 1 2 3 4\n"), std::string("paint\0 1 2 3 4\n", 15)}) {
         player.CheckSolution(text);
         EXPECT_EQ(StateOf(player), (State{9, {player.Run().LastTick(), false}, false})) << text;
         EXPECT_EQ(player.Pupil()->Mode, -1);

@@ -173,7 +173,7 @@ TEST(PupilCanvases, AreTheLessonsCanvasesAtTheTicksTheyStandFor) {
                 PaintedRun Painted;
                 int Tick, PupilTick;  // the tick shown; the lesson's tick the pupil's canvas is
             };
-            const Case cases[] = {
+            const std::vector<Case> cases = {
                 {run, last, last},
                 {Without(run, 1), last, last - 1},
                 {PaintedRun(run.begin(), run.begin() + 1), 2, 1},

@@ -54,8 +54,8 @@ std::string Canvas(const std::string& id, const std::string& caption, int width,
     }
     out += "</clipPath><use href=\"#base\"/><use href=\"#second\" clip-path=\"url(#" + id + ")\"/>";
     if (marked && !marked->Empty()) {
-        out += "<rect class=\"edge\" " + RectAttributes(*marked) + "/><rect class=\"mark\" stroke=\"" +
-               Colour(colour) + "\" " + RectAttributes(*marked) + "/>";
+        out += "<rect class=\"edge\" " + RectAttributes(*marked) + "/><rect class=\"mark\" stroke=\"" + Colour(colour) +
+               "\" " + RectAttributes(*marked) + "/>";
     }
     return out + "</svg><figcaption>" + HtmlText(caption) + "</figcaption></figure>";
 }
@@ -74,8 +74,7 @@ std::string Row(const ReportRow& row, std::size_t number) {
         const std::string id = "c" + std::to_string(number);
         out += Canvas(id + "e", Filled(check::EngineCanvas, {tick}), c.Width, c.Height, c.Engine, c.Expected,
                       OutlineColour);
-        out += Canvas(id + "p", Filled(check::PupilCanvas, {tick}), c.Width, c.Height, c.Pupil, c.Painted,
-                      PupilColour);
+        out += Canvas(id + "p", Filled(check::PupilCanvas, {tick}), c.Width, c.Height, c.Pupil, c.Painted, PupilColour);
     }
     return out + "</td></tr>\n";
 }
@@ -89,9 +88,11 @@ std::string ReportPage(const std::vector<ReportRow>& rows) {
         correct += row.Correct ? 1U : 0U;
         different += row.Checked && !row.Correct ? 1U : 0U;
     }
-    std::string out = "<!DOCTYPE html>\n<html lang=\"bg\">\n<head>\n<meta charset=\"utf-8\">\n"
-                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    out += std::string(check::ReportTitle) + "</title>\n<style>\n"
+    std::string out =
+        "<!DOCTYPE html>\n<html lang=\"bg\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    out += std::string(check::ReportTitle) +
+           "</title>\n<style>\n"
            "body { font: 16px/1.4 \"Times New Roman\", \"Liberation Serif\", serif; margin: 1em; color: #111; }\n"
            "table { border-collapse: collapse; }\n"
            "th, td { border: 1px solid #999; padding: 0.5em; text-align: left; vertical-align: top; }\n"
@@ -106,14 +107,15 @@ std::string ReportPage(const std::vector<ReportRow>& rows) {
            "rect.mark { stroke-width: 1; }\n"
            "</style>\n</head>\n<body>\n<svg width=\"0\" height=\"0\" style=\"position: absolute\" "
            "aria-hidden=\"true\"><defs>";
-    out += Photo("base", Tovalesk_base_jpeg, Tovalesk_base_jpeg_SIZE);
-    out += Photo("second", Tovalesk_second_jpeg, Tovalesk_second_jpeg_SIZE);
-    out += "</defs></svg>\n<main>\n<h1>" + std::string(check::ReportTitle) + "</h1>\n<p>" +
-           Filled(check::ReportSummary, {std::to_string(rows.size()), std::to_string(correct),
-                                         std::to_string(different), std::to_string(rows.size() - correct - different)}) +
-           "</p>\n<p>" + std::string(check::ReportLegend) + "</p>\n<table>\n<thead><tr><th scope=\"col\">" +
-           std::string(check::ReportFile) + "</th><th scope=\"col\">" + std::string(check::ReportVerdict) +
-           "</th><th scope=\"col\">" + std::string(check::ReportCanvases) + "</th></tr></thead>\n<tbody>\n";
+    out += Photo("base", static_cast<const unsigned char*>(Tovalesk_base_jpeg), Tovalesk_base_jpeg_SIZE);
+    out += Photo("second", static_cast<const unsigned char*>(Tovalesk_second_jpeg), Tovalesk_second_jpeg_SIZE);
+    out +=
+        "</defs></svg>\n<main>\n<h1>" + std::string(check::ReportTitle) + "</h1>\n<p>" +
+        Filled(check::ReportSummary, {std::to_string(rows.size()), std::to_string(correct), std::to_string(different),
+                                      std::to_string(rows.size() - correct - different)}) +
+        "</p>\n<p>" + std::string(check::ReportLegend) + "</p>\n<table>\n<thead><tr><th scope=\"col\">" +
+        std::string(check::ReportFile) + "</th><th scope=\"col\">" + std::string(check::ReportVerdict) +
+        "</th><th scope=\"col\">" + std::string(check::ReportCanvases) + "</th></tr></thead>\n<tbody>\n";
     for (std::size_t i = 0; i < rows.size(); ++i) out += Row(rows[i], i + 1);
     return out + "</tbody>\n</table>\n</main>\n</body>\n</html>\n";
 }
