@@ -42,8 +42,13 @@ build() {
   cp build-web/wasm/web/tovalesk-engine.{mjs,wasm} build-web/wasm/web/tovalesk-lesson-engine.{mjs,wasm} "$staging/"
   cp resources/base.jpg resources/second.jpg resources/PICTURES.md "$staging/"
   cp resources/tovalesk.png "$staging/tovalesk.png"
-  rm -rf "$site"
-  mv "$staging" "$site"
+  # Each text and WebAssembly file also compressed, once, for the browsers
+  # that take it (every one does): the server sends the .gz beside a file.
+  # No name or time inside, so the same files give the same bytes.
+  find "$staging" -type f \( -name '*.html' -o -name '*.js' -o -name '*.mjs' -o -name '*.wasm' -o -name '*.md' \) \
+    -exec gzip -9 -n -k {} +
+  # The site being served is replaced in one step: no pupil meets a missing file.
+  python3 tools/swap-folder.py "$staging" "$site"
   echo "the site is in $site/: $(du -sb "$site" | cut -f1) bytes"
   # Each page's module with all it imports, as one module by esbuild, which
   # follows the imports; the offline file carries that inside it.

@@ -11,18 +11,20 @@ export function pixelsOf(bitmap) {
   return scratchContext.getImageData(0, 0, bitmap.width, bitmap.height).data;
 }
 
-// Each picture pixel becomes a block of scale x scale canvas pixels.
-export function enlarged(rgba, width, height, scale) {
-  const out = new ImageData(width * scale, height * scale);
-  const from = new Uint32Array(rgba.buffer, rgba.byteOffset, width * height);
-  const to = new Uint32Array(out.data.buffer);
-  const rowLength = width * scale;
-  for (let y = 0; y < height; y++) {
-    const first = y * scale * rowLength;
-    for (let x = 0; x < width; x++) to.fill(from[y * width + x], first + x * scale, first + (x + 1) * scale);
-    for (let k = 1; k < scale; k++) to.copyWithin(first + k * rowLength, first, first + rowLength);
+// The picture drawn at `scale`, each of its pixels a block of scale x scale
+// canvas pixels: put at its own size on a canvas of its own, then drawn
+// enlarged by the browser with no smoothing, which copies each pixel whole.
+const picture = document.createElement("canvas");
+export function drawEnlarged(context, rgba, width, height, scale) {
+  if (picture.width !== width || picture.height !== height) {
+    picture.width = width;
+    picture.height = height;
   }
-  return out;
+  picture.getContext("2d").putImageData(new ImageData(rgba, width, height), 0, 0);
+  context.save();
+  context.imageSmoothingEnabled = false;
+  context.drawImage(picture, 0, 0, width * scale, height * scale);
+  context.restore();
 }
 
 // A pupil's rectangles just outside the outlines, dashed in their own

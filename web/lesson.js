@@ -4,7 +4,7 @@
 // teacher's choices and keys on.
 import createTovaleskLesson from "./tovalesk-lesson-engine.mjs";
 import { buildLesson, say, showPlaying, showRows, textScale } from "./lesson-build.mjs";
-import { drawOutlines, drawPupil, enlarged, pixelsOf } from "./lesson-canvas.mjs";
+import { drawEnlarged, drawOutlines, drawPupil, pixelsOf } from "./lesson-canvas.mjs";
 import { LessonLibrary } from "./lesson-library.mjs";
 import { handOverPictures } from "./lesson-own-pictures.mjs";
 import { listenForSolutions, showVerdict } from "./lesson-solution.mjs";
@@ -106,7 +106,7 @@ function setText(id, text) {
 function show() {
   const view = library.json(engine._LessonViewText());
   const rgba = library.bytesAt(engine._LessonCanvas(), state.width * state.height * 4);
-  context.putImageData(enlarged(rgba, state.width, state.height, scale), 0, 0);
+  drawEnlarged(context, rgba, state.width, state.height, scale);
   if (arrival.checked) {
     context.save();
     context.imageSmoothingEnabled = false;
