@@ -15,18 +15,17 @@ traceback on the teacher's terminal.
 
 usage: serve-site.py FOLDER [PORT] [--lan]    (PORT 0: any free port; default 8080)
 """
+import asyncio
 import email.utils
 import errno
 import http
-import http.server
 import os
 import posixpath
 import resource
 import socket
-import socketserver
+import stat
 import subprocess
 import sys
-import threading
 import time
 import urllib.parse
 
@@ -41,6 +40,8 @@ LISTEN_QUEUE = 1024
 # said not to be there.
 SWAP_RETRIES = 5
 SWAP_WAIT_SECONDS = 0.05
+# The most a request's line and headers may take.
+HEAD_LIMIT = 64 * 1024
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -60,7 +61,53 @@ TYPES = {
 }
 
 
-class Refused(Exception):
+class Site:
+    """The site's files as a class asks for them: looked up on every request
+    (a rebuilt site is served at once), read from the disk once while they
+    stay the same."""
+
+    def __init__(self, root):
+        self.root = root
+        self.kept = {}
+        self.heads = {}
+
+    def read(self, path, info):
+        kept = self.kept.get(path)
+        if kept and kept[0] == (info.st_mtime_ns, info.st_size):
+            return kept[1]
+        with open(path, "rb") as source:
+            body = source.read()
+        self.kept[path] = ((info.st_mtime_ns, info.st_size), body)
+        return body
+
+    def lookup(self, parts, gzip_taken):
+        """The file's bytes, its ETag and the encoding they are in; raises
+        FileNotFoundError where there is none, or a status to answer."""
+        root = os.path.realpath(self.root)
+        if not os.path.isdir(root):
+            raise FileNotFoundError(root)
+        real = os.path.realpath(os.path.join(root, *parts))
+        # A path that leaves the site through a symbolic link is a file that is not there.
+        if not real.startswith(root + os.sep):
+            raise Status(404)
+        try:
+            info = os.stat(real)
+        except (OSError, ValueError):
+            raise FileNotFoundError(real)
+        if not stat.S_ISREG(info.st_mode):
+            raise Status(404)
+        if gzip_taken:
+            try:
+                packed = os.stat(real + ".gz")
+                if packed.st_mtime_ns >= info.st_mtime_ns and stat.S_ISREG(packed.st_mode):
+                    tag = f'"{info.st_size:x}-{info.st_mtime_ns:x}-gz"'
+                    return self.read(real + ".gz", packed), tag, "gzip", info.st_mtime_ns
+            except OSError:
+                pass
+        return self.read(real, info), f'"{info.st_size:x}-{info.st_mtime_ns:x}"', None, info.st_mtime_ns
+
+
+class Status(Exception):
     """A request answered with an error status."""
 
     def __init__(self, status):
@@ -86,192 +133,167 @@ def accepts_gzip(header):
     return False
 
 
-class Handler(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-    server_version = "Tovalesk"
-    sys_version = ""
-    timeout = REQUEST_SECONDS
-    # Headers and body go out in separate writes; without this, the second
-    # small write waits for the first one's delayed acknowledgement (40 ms
-    # on Linux), as no real web server lets it.
-    disable_nagle_algorithm = True
-    root = "."
+def path_parts(target):
+    """The site path a request names, as its parts; a status where it names none."""
+    path = target.split("?", 1)[0].split("#", 1)[0]
+    try:
+        name = urllib.parse.unquote(path, errors="strict")
+    except UnicodeError:
+        raise Status(400)
+    if "\0" in name or not name.startswith("/"):
+        raise Status(400)
+    parts = [p for p in posixpath.normpath(name).split("/") if p not in ("", ".")]
+    if ".." in parts:
+        raise Status(404)
+    if name.endswith("/"):
+        # The site's index for the site itself; no other folder is listed.
+        if parts:
+            raise Status(404)
+        parts = ["index.html"]
+    return parts
 
-    def handle_one_request(self):
-        # From the first byte awaited to the last header read, a request has
-        # a few seconds in all: one that trickles in is cut off, too.
-        self.server.watch(self.connection)
+
+def head_lines(status, fields):
+    lines = [f"HTTP/1.1 {status} {http.HTTPStatus(status).phrase}"]
+    lines += [f"{name}: {value}" for name, value in fields]
+    return ("\r\n".join(lines) + "\r\n").encode("latin-1")
+
+
+class Dates:
+    """The Date header's value, made once a second."""
+
+    second = None
+    text = ""
+
+    @classmethod
+    def now(cls):
+        second = int(time.time())
+        if second != cls.second:
+            cls.second, cls.text = second, email.utils.formatdate(second, usegmt=True)
+        return cls.text
+
+
+def answer(site, method, target, headers):
+    """Status, head (without Date and Connection) and body for one request;
+    None where the site's folder is missing for the moment of a swap."""
+    try:
+        if method not in ("GET", "HEAD"):
+            raise Status(405)
+        parts = path_parts(target)
         try:
-            super().handle_one_request()
-        finally:
-            self.server.unwatch(self.connection)
-
-    def parse_request(self):
-        whole = super().parse_request()
-        self.server.unwatch(self.connection)
-        return whole
-
-    def handle(self):
-        # A pupil who reloads mid-transfer, a connection that times out, a
-        # client that sends nonsense: the connection is closed, quietly.
-        try:
-            super().handle()
-        except (OSError, ValueError, UnicodeError):
-            self.close_connection = True
-
-    def log_message(self, format, *args):
-        pass
-
-    def do_GET(self):
-        self.answer(with_body=True)
-
-    def do_HEAD(self):
-        self.answer(with_body=False)
-
-    def answer(self, with_body):
-        try:
-            path, size, mtime, encoding = self.find()
-        except Refused as refusal:
-            self.refuse(refusal.status)
-            return
-        kind = TYPES.get(os.path.splitext(self.requested)[1].lower(), "application/octet-stream")
-        tag = f'"{size:x}-{mtime:x}{"-gz" if encoding else ""}"'
-        fresh = tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]
-        self.send_response_only(304 if fresh else 200)
-        self.send_header("Date", self.date_time_string())
-        self.send_header("ETag", tag)
-        # Asked again each time, answered "not modified" while it is the same.
-        self.send_header("Cache-Control", "no-cache")
-        self.send_header("Last-Modified", email.utils.formatdate(mtime / 1e9, usegmt=True))
-        self.send_header("Vary", "Accept-Encoding")
-        if fresh:
-            self.send_header("Content-Length", "0")
-            self.end_headers()
-            return
-        self.send_header("Content-Type", kind)
+            body, tag, encoding, mtime = site.lookup(parts, accepts_gzip(headers.get("accept-encoding")))
+        except FileNotFoundError:
+            if os.path.isdir(site.root):
+                raise Status(404)
+            return None
+    except Status as refusal:
+        text = http.HTTPStatus(refusal.status).phrase.encode()
+        fields = [("Content-Type", "text/plain; charset=utf-8"), ("Content-Length", str(len(text)))]
+        if refusal.status == 405:
+            fields.append(("Allow", "GET, HEAD"))
+        return refusal.status, head_lines(refusal.status, fields), text
+    key = (tag, parts[-1])
+    head = site.heads.get(key)
+    if head is None:
+        fields = [("ETag", tag),
+                  # Asked again each time, answered "not modified" while it is the same.
+                  ("Cache-Control", "no-cache"),
+                  ("Last-Modified", email.utils.formatdate(mtime / 1e9, usegmt=True)), ("Vary", "Accept-Encoding")]
+        unchanged = head_lines(304, fields)
+        fields.append(("Content-Type", TYPES.get(os.path.splitext(parts[-1])[1].lower(), "application/octet-stream")))
         if encoding:
-            self.send_header("Content-Encoding", encoding)
-        self.send_header("Content-Length", str(size))
-        self.end_headers()
-        if not with_body:
+            fields.append(("Content-Encoding", encoding))
+        head = site.heads[key] = (unchanged, head_lines(200, fields + [("Content-Length", str(len(body)))]))
+    if tag in [t.strip() for t in headers.get("if-none-match", "").split(",")]:
+        return 304, head[0], b""
+    return 200, head[1], body
+
+
+class Connection(asyncio.Protocol):
+    """One client's requests, kept alive, until it closes, lets a request
+    take more than a few seconds to arrive (or waits longer than that for
+    the next), or sends what is not HTTP; whatever it meets, quietly."""
+
+    def __init__(self, site):
+        self.site = site
+        self.buffer = bytearray()
+        self.transport = None
+        self.deadline = None
+        self.waiting = None  # a request looked up again in a moment
+
+    def connection_made(self, transport):
+        self.transport = transport
+        self.arm()
+
+    def connection_lost(self, error):
+        if self.deadline:
+            self.deadline.cancel()
+        if self.waiting:
+            self.waiting.cancel()
+
+    def arm(self):
+        """From the first byte awaited to the last header read, a request has
+        a few seconds in all."""
+        if self.deadline:
+            self.deadline.cancel()
+        self.deadline = asyncio.get_running_loop().call_later(REQUEST_SECONDS, self.transport.abort)
+
+    def data_received(self, data):
+        self.buffer += data
+        self.serve()
+
+    def end(self, status):
+        self.transport.write(head_lines(status, [("Content-Length", "0"), ("Connection", "close")]) + b"\r\n")
+        self.transport.close()
+
+    def serve(self):
+        while self.waiting is None and not self.transport.is_closing():
+            end = self.buffer.find(b"\r\n\r\n")
+            if end < 0:
+                if len(self.buffer) > HEAD_LIMIT:
+                    self.end(431)
+                return
+            raw = bytes(self.buffer[:end]).decode("latin-1")
+            del self.buffer[:end + 4]
+            lines = raw.split("\r\n")
+            words = lines[0].split(" ")
+            if len(words) != 3 or not words[2].startswith("HTTP/1."):
+                self.end(400)
+                return
+            headers = {}
+            for line in lines[1:]:
+                name, colon, value = line.partition(":")
+                if colon:
+                    headers[name.strip().lower()] = value.strip()
+            if headers.get("content-length", "0") != "0" or "transfer-encoding" in headers:
+                # A request with a body is none a site's reader sends.
+                self.end(413)
+                return
+            self.respond(words, headers, SWAP_RETRIES)
+
+    def respond(self, words, headers, retries):
+        self.waiting = None
+        method, target, version = words
+        done = answer(self.site, method, target, headers)
+        if done is None:
+            if retries > 0:
+                # While the site is rebuilt its folder is swapped for the new
+                # one: a file looked up in that instant is looked up again.
+                self.waiting = asyncio.get_running_loop().call_later(
+                    SWAP_WAIT_SECONDS, self.respond, words, headers, retries - 1)
+                return
+            done = answer(self.site, method, target, headers) or (404, head_lines(404, [("Content-Length", "0")]), b"")
+        status, head, body = done
+        asked = headers.get("connection", "").lower()
+        keep = asked != "close" and (version == "HTTP/1.1" or asked == "keep-alive")
+        self.transport.write(head + f"Date: {Dates.now()}\r\nConnection: {'keep-alive' if keep else 'close'}\r\n\r\n"
+                             .encode() + (b"" if method == "HEAD" or status == 304 else body))
+        if not keep:
+            self.transport.close()
             return
-        try:
-            with open(path, "rb") as source:
-                self.wfile.write(source.read())
-        except OSError:
-            # Gone between its lookup and its reading: the length is already
-            # promised, so the connection ends.
-            self.close_connection = True
-
-    def find(self):
-        """The file for the request: its path, its size and time, and the
-        encoding it is sent in."""
-        target = urllib.parse.urlsplit(self.path).path
-        try:
-            name = urllib.parse.unquote(target, errors="strict")
-        except UnicodeError:
-            raise Refused(400)
-        if "\0" in name or not name.startswith("/"):
-            raise Refused(400)
-        parts = [p for p in posixpath.normpath(name).split("/") if p not in ("", ".")]
-        if ".." in parts:
-            raise Refused(404)
-        if name.endswith("/"):
-            # The site's index for the site itself; no other folder is listed.
-            if parts:
-                raise Refused(404)
-            parts = ["index.html"]
-        self.requested = parts[-1]
-        for attempt in range(SWAP_RETRIES + 1):
-            try:
-                return self.lookup(parts)
-            except FileNotFoundError:
-                if attempt == SWAP_RETRIES or os.path.isdir(self.root):
-                    raise Refused(404)
-                time.sleep(SWAP_WAIT_SECONDS)
-        raise Refused(404)
-
-    def lookup(self, parts):
-        root = os.path.realpath(self.root)
-        if not os.path.isdir(root):
-            raise FileNotFoundError(root)
-        path = os.path.join(root, *parts)
-        real = os.path.realpath(path)
-        # A path that leaves the site through a symbolic link is a file that is not there.
-        if not real.startswith(root + os.sep):
-            raise Refused(404)
-        try:
-            info = os.stat(real)
-        except (OSError, ValueError):
-            raise FileNotFoundError(real)
-        if not os.path.isfile(real):
-            raise Refused(404)
-        if accepts_gzip(self.headers.get("Accept-Encoding")):
-            try:
-                packed = os.stat(real + ".gz")
-                if packed.st_mtime_ns >= info.st_mtime_ns:
-                    return real + ".gz", packed.st_size, info.st_mtime_ns, "gzip"
-            except OSError:
-                pass
-        return real, info.st_size, info.st_mtime_ns, None
-
-    def refuse(self, status):
-        text = http.HTTPStatus(status).phrase.encode()
-        try:
-            self.send_response_only(status)
-            self.send_header("Date", self.date_time_string())
-            self.send_header("Content-Type", "text/plain; charset=utf-8")
-            self.send_header("Content-Length", str(len(text)))
-            self.end_headers()
-            if self.command != "HEAD":
-                self.wfile.write(text)
-        except OSError:
-            self.close_connection = True
-
-    def send_error(self, code, message=None, explain=None):
-        # The base class's own refusals (a request line it cannot read, a
-        # method it does not know) in the same short form.
-        self.close_connection = True
-        self.refuse(code if code in (400, 404, 405, 408, 413, 414, 431, 501, 505) else 400)
-
-
-class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
-    daemon_threads = True
-    request_queue_size = LISTEN_QUEUE
-    block_on_close = False
-
-    def __init__(self, address, handler):
-        super().__init__(address, handler)
-        self.deadlines = {}
-        self.lock = threading.Lock()
-        threading.Thread(target=self.reap, daemon=True).start()
-
-    def watch(self, connection):
-        with self.lock:
-            self.deadlines[connection] = time.monotonic() + REQUEST_SECONDS
-
-    def unwatch(self, connection):
-        with self.lock:
-            self.deadlines.pop(connection, None)
-
-    def reap(self):
-        """Ends the connections whose request has not arrived in time."""
-        while True:
-            time.sleep(0.25)
-            now = time.monotonic()
-            with self.lock:
-                late = [c for c, deadline in self.deadlines.items() if deadline < now]
-                for connection in late:
-                    del self.deadlines[connection]
-            for connection in late:
-                try:
-                    connection.shutdown(socket.SHUT_RDWR)
-                except OSError:
-                    pass
-
-    def handle_error(self, request, client_address):
-        # Whatever one connection meets is that connection's: nothing on the terminal.
-        pass
+        self.arm()
+        if self.waiting is None and retries < SWAP_RETRIES:
+            self.serve()
 
 
 def refuse(line):
@@ -324,28 +346,36 @@ def main(arguments):
         return refuse(f"the port must be a whole number from 1 to 65535 (or 0 for any free one), not {text!r}")
     port = int(text)
     more_open_files()
-    handler = type("SiteHandler", (Handler,), {"root": folder})
+    site = Site(folder)
+    loop = asyncio.new_event_loop()
+    # Whatever one connection meets is that connection's: nothing on the terminal.
+    loop.set_exception_handler(lambda loop, context: None)
     try:
-        server = Server(("" if lan else "127.0.0.1", port), handler)
+        server = loop.run_until_complete(loop.create_server(
+            lambda: Connection(site), "0.0.0.0" if lan else "127.0.0.1", port, backlog=LISTEN_QUEUE,
+            reuse_address=True))
     except OSError as error:
+        loop.close()
         if error.errno == errno.EADDRINUSE:
             return refuse(f"port {port} is taken by another program: choose another, as serve {port + 1 if port < 65535 else 8080}")
         if error.errno == errno.EACCES:
             return refuse(f"port {port} needs the administrator (ports below 1024): choose one from 1024 up, as 8080")
         return refuse(f"cannot serve on port {port}: {error.strerror}")
-    with server:
-        port = server.server_address[1]
-        print(f"http://127.0.0.1:{port}/", flush=True)
-        if lan:
-            addresses = lan_addresses()
-            for address in addresses:
-                print(f"http://{address}:{port}/", flush=True)
-            if not addresses:
-                print(f"{NAME}: this computer has no network address besides its own (127.0.0.1)", file=sys.stderr)
-        try:
-            server.serve_forever()
-        except KeyboardInterrupt:
-            pass
+    port = server.sockets[0].getsockname()[1]
+    print(f"http://127.0.0.1:{port}/", flush=True)
+    if lan:
+        addresses = lan_addresses()
+        for address in addresses:
+            print(f"http://{address}:{port}/", flush=True)
+        if not addresses:
+            print(f"{NAME}: this computer has no network address besides its own (127.0.0.1)", file=sys.stderr)
+    try:
+        loop.run_until_complete(server.serve_forever())
+    except (KeyboardInterrupt, asyncio.CancelledError):
+        pass
+    finally:
+        server.close()
+        loop.close()
     return 0
 
 

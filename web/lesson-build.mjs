@@ -1,19 +1,12 @@
 // The lesson page's fixed parts, made once from the lesson library's words:
-// the title, the mode buttons, the transport's names, the check boxes, the
+// the title, what the mode buttons do, the transport's names, the check boxes, the
 // speeds and the table's head and rows; and the rows as each tick fills them.
 
 export function buildLesson(texts, onModeChecked) {
   const $ = (id) => document.getElementById(id);
   document.title = texts.title;
-  $("ModesLegend").textContent = texts.modeGroup;
-  texts.modes.forEach((caption, index) => {
-    const label = document.createElement("label");
-    const radio = document.createElement("input");
-    radio.type = "radio";
-    radio.name = "Mode";
-    radio.value = String(index);
-    label.append(radio, " ", caption);
-    $("Modes").append(label);
+  // The modes are in the page from the start, in their order.
+  document.querySelectorAll('input[name="Mode"]').forEach((radio, index) => {
     // A check by click, Space or an arrow loads the mode and plays it.
     radio.addEventListener("change", () => {
       if (radio.checked) onModeChecked(index);

@@ -5,6 +5,7 @@
 import createTovaleskLesson from "./tovalesk-lesson-engine.mjs";
 import { buildLesson, say, showPlaying, showRows, textScale } from "./lesson-build.mjs";
 import { drawEnlarged, drawOutlines, drawPupil, pixelsOf } from "./lesson-canvas.mjs";
+import { readAddress } from "./lesson-address.mjs";
 import { LessonLibrary } from "./lesson-library.mjs";
 import { handOverPictures } from "./lesson-own-pictures.mjs";
 import { listenForSolutions, showVerdict } from "./lesson-solution.mjs";
@@ -13,7 +14,8 @@ import { StepTimer } from "./step-timer.mjs";
 
 const main = document.getElementById("Lesson");
 const canvas = document.getElementById("LessonCanvas");
-const context = canvas.getContext("2d", { alpha: false });
+// Made at the first drawing: until then the canvas shows the base picture behind it.
+let context = null;
 const $ = (id) => document.getElementById(id);
 const slider = $("Slider");
 const playButton = $("Play");
@@ -106,6 +108,7 @@ function setText(id, text) {
 function show() {
   const view = library.json(engine._LessonViewText());
   const rgba = library.bytesAt(engine._LessonCanvas(), state.width * state.height * 4);
+  context ??= canvas.getContext("2d", { alpha: false });
   drawEnlarged(context, rgba, state.width, state.height, scale);
   if (arrival.checked) {
     context.save();
@@ -309,46 +312,6 @@ function fit() {
   show();
 }
 
-// The desktop's options, from the address, read by the desktop's own rules
-// (the library's): mode, tick, scale, outlines; and the page's own,
-// arrival (on or off) and speed (how many times slower: 1, 2, 4 or 10). A
-// value that cannot be used is named in a notice, and the usual one taken.
-function options() {
-  const parameters = new URLSearchParams(location.search);
-  const refused = [];
-  const read = (name, usable) => {
-    if (!parameters.has(name)) return null;
-    const value = parameters.get(name);
-    const got = usable(value);
-    if (got === null) refused.push(`${name}=${value}`);
-    return got;
-  };
-  const desktop = (name) => read(name, (value) => {
-    const number = library.withMemory([name, value], (namePointer, valuePointer) =>
-      engine._LessonAddressValue(namePointer, valuePointer));
-    return number < 0 ? null : number;
-  });
-  const onOff = (name) => read(name, (value) => (value === "on" || value === "off" ? value === "on" : null));
-  const speedIndex = (value) => {
-    const index = /^[0-9]+$/.test(value) ? texts.speedFactors.indexOf(Number(value)) : -1;
-    return index < 0 ? null : index;
-  };
-  const chosen = {
-    mode: desktop("mode"),
-    tick: desktop("tick"),
-    scale: desktop("scale"),
-    outlines: desktop("outlines") !== 0,
-    arrival: onOff("arrival") ?? false,
-    speed: read("speed", speedIndex) ?? -1,
-  };
-  if (refused.length > 0) {
-    const notice = $("AddressNotice");
-    notice.textContent = texts.addressNotice.replace("%1", refused.join(", "));
-    notice.hidden = false;
-  }
-  return chosen;
-}
-
 async function load() {
   const engineReady = createTovaleskLesson(embedded ? { wasmBinary: embeddedBytes("tovalesk-lesson-engine.wasm") } : {});
   const pictures = Promise.all([decodePicture("base.jpg"), decodePicture("second.jpg")]);
@@ -362,7 +325,7 @@ async function load() {
     choose(index, withPointer);
   });
   listen();
-  const chosen = options();
+  const chosen = readAddress(library, texts);
   outlines.checked = chosen.outlines;
   arrival.checked = chosen.arrival;
   fixedScale = chosen.scale;

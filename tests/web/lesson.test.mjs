@@ -713,6 +713,37 @@ test("a pupil's program, from a file or pasted: the lesson opens at its first di
   await page.close();
 });
 
+// Each page asks for everything its first rectangle needs at once: every
+// module its script imports, the engine and the second picture, so that a
+// slow network carries them in one round trip, not one after another.
+test("each page asks ahead for every module its script imports, the engine and the second picture", () => {
+  const site = env("TOVALESK_SITE");
+  const imported = (entry) => {
+    const found = new Set([entry]);
+    const queue = [entry];
+    while (queue.length > 0) {
+      const code = readFileSync(join(site, queue.pop()), "utf8");
+      for (const [, name] of code.matchAll(/(?:from|import)\s*["']\.\/([\w.-]+\.m?js)["']/g)) {
+        if (!found.has(name)) {
+          found.add(name);
+          queue.push(name);
+        }
+      }
+    }
+    return found;
+  };
+  const lesson = readFileSync(join(site, "lesson.html"), "utf8");
+  const preloaded = new Set(Array.from(lesson.matchAll(/<link rel="(?:module)?preload" href="([^"]+)"/g), (m) => m[1]));
+  for (const name of [...imported("lesson.js"), "tovalesk-lesson-engine.wasm", "base.jpg", "second.jpg"]) {
+    assert.ok(preloaded.has(name), `lesson.html does not ask ahead for ${name}`);
+  }
+  const index = readFileSync(join(site, "index.html"), "utf8");
+  const ahead = new Set(Array.from(index.matchAll(/\["(?:module)?preload", "([^"]+)"\]/g), (m) => m[1]));
+  for (const name of [...imported("tovalesk.js"), "tovalesk-engine.wasm", "second.jpg"]) {
+    assert.ok(ahead.has(name), `index.html does not ask ahead for ${name}`);
+  }
+});
+
 test("the lesson page and the program's page link to each other, served and as offline files", async () => {
   const page = await openLesson("");
   await Promise.all([page.waitForNavigation(), page.click("#Elsewhere a")]);

@@ -33,6 +33,9 @@ std::string OfflineDocument(const std::string& site, const std::string& page, co
     const bool lesson = page == "lesson.html";
     // Nothing to ask for ahead: everything is inside.
     RemoveLines(html, "<link rel=\"preload\"");
+    RemoveLines(html, "<link rel=\"modulepreload\"");
+    // Nor a picture to show while the script arrives: it is inside too.
+    if (lesson) ReplaceOnce(html, "url(\"base.jpg\")", "none", index);
     ReplaceOnce(html, "<link rel=\"icon\" href=\"tovalesk.png\">",
                 "<link rel=\"icon\" href=\"data:image/png;base64," + Base64(ReadText(path("tovalesk.png"))) + "\">",
                 index);

@@ -59,6 +59,17 @@ std::string Placement(const ControlRow& row, int zIndex = 0) {
 
 // The controls in their tab order, the hidden ones left out, each placed as
 // the design places it.
+// The lesson's modes, in its page from the start, so that the class sees its
+// choices with the picture before the script has arrived.
+std::string LessonModesMarkup() {
+    std::string out = "<legend id=\"ModesLegend\">" + Escaped(lesson::ModeGroup) + "</legend>\n";
+    for (int mode = 0; mode < ModeCount; ++mode) {
+        out += "<label><input type=\"radio\" name=\"Mode\" value=\"" + std::to_string(mode) + "\"> " +
+               Escaped(OptionCaption(mode)) + "</label>\n";
+    }
+    return out;
+}
+
 std::string ControlsMarkup() {
     std::vector<const ControlRow*> rows;
     for (const ControlRow& row : tovalesk::Controls) {
@@ -214,6 +225,7 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"LESSON_FILE_NOTICE", Escaped(lesson::PageFromFileText)},
         {"LESSON_LINK", Escaped(lesson::LessonLinkText)},
         {"MAIN_LINK", Escaped(lesson::MainLinkText)},
+        {"LESSON_MODES", LessonModesMarkup()},
         {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
         {"PICTURE_HEIGHT", std::to_string(DesignPictureSize().Height)},
     };
