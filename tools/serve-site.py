@@ -94,6 +94,9 @@ class Site:
             info = os.stat(real)
         except (OSError, ValueError):
             raise FileNotFoundError(real)
+        if stat.S_ISDIR(info.st_mode) and os.path.isfile(os.path.join(real, "index.html")):
+            # A folder asked for without its slash: its address is with one.
+            raise Status(301)
         if not stat.S_ISREG(info.st_mode):
             raise Status(404)
         if gzip_taken:
@@ -146,10 +149,8 @@ def path_parts(target):
     if ".." in parts:
         raise Status(404)
     if name.endswith("/"):
-        # The site's index for the site itself; no other folder is listed.
-        if parts:
-            raise Status(404)
-        parts = ["index.html"]
+        # A folder's index, where it has one; no folder is listed.
+        parts.append("index.html")
     return parts
 
 
@@ -191,6 +192,8 @@ def answer(site, method, target, headers):
         fields = [("Content-Type", "text/plain; charset=utf-8"), ("Content-Length", str(len(text)))]
         if refusal.status == 405:
             fields.append(("Allow", "GET, HEAD"))
+        if refusal.status == 301:
+            fields.append(("Location", urllib.parse.quote("/" + "/".join(parts) + "/")))
         return refusal.status, head_lines(refusal.status, fields), text
     key = (tag, parts[-1])
     head = site.heads.get(key)

@@ -111,8 +111,12 @@ with tempfile.TemporaryDirectory() as scratch:
         connection.close()
 
         # Crafted or broken requests: a status, never a traceback.
+        os.makedirs(os.path.join(site, "class"), exist_ok=True)
+        with open(os.path.join(site, "class", "index.html"), "w") as out:
+            out.write("a folder's own page")
+        check("a folder with its own index.html: that page", fetch(base + "class/")[:3:2] == (200, b"a folder's own page"))
         for path, status in (("/index.html%00.png", 400), ("/%ed%a0%80", 400), ("/%ff", 400), ("/a/../../x", 404),
-                             ("/sub/x.txt/", 404)):
+                             ("/sub/x.txt/", 404), ("/class", 301)):
             raw = socket.create_connection(("127.0.0.1", port), timeout=10)
             raw.sendall(f"GET {path} HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n".encode())
             line = raw.makefile("rb").readline().decode()
