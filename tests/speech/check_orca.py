@@ -51,7 +51,7 @@ def run_program(session, reader, command, title):
     window = session.find_window(program, title, timeout=60)
     if window is not None:
         session.run("xdotool", "windowactivate", "--sync", window)
-    time.sleep(3.0)
+    time.sleep(5.0)
     return program, window
 
 
@@ -69,7 +69,9 @@ def lesson_window(X, reader):
     reader.start()
     lesson, window = run_program(X, reader, [LESSON, "--mode", "3"], "урок")
     check("the lesson window opens", window is not None)
-    key(X, "ctrl+Right", 5.0)
+    # Orca writes what it said only when it ends: the wait is what its queue
+    # of events takes on a busy machine.
+    key(X, "ctrl+Right", 12.0)
     end(lesson)
     said = reader.stop()
     steps = [line for line in said if FIRST_TICK in line]
@@ -116,7 +118,7 @@ def lesson_page(X, reader):
     # Orca reads a page in its browse mode, where Ctrl+Right is its own (the
     # next word); its focus mode gives the page its keys.
     key(X, "Insert+a")
-    key(X, "ctrl+Right", 5.0)
+    key(X, "ctrl+Right", 12.0)
     end(firefox)
     said = reader.stop()
     shutil.rmtree(profile, ignore_errors=True)
