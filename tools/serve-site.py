@@ -40,6 +40,9 @@ LISTEN_QUEUE = 1024
 # said not to be there.
 SWAP_RETRIES = 5
 SWAP_WAIT_SECONDS = 0.05
+# Seconds an answer may take to be sent: a whole site to a pupil on a very
+# slow network, and not for ever to one who never reads.
+SEND_SECONDS = 300
 # The most a request's line and headers may take.
 HEAD_LIMIT = 64 * 1024
 
@@ -226,6 +229,16 @@ class Connection(asyncio.Protocol):
 
     def connection_made(self, transport):
         self.transport = transport
+        # Told when bytes wait to go out and when all have gone: a pupil on a
+        # slow network takes its time to read an answer, and the few seconds
+        # for the next request start only once it has.
+        transport.set_write_buffer_limits(high=0)
+        self.arm()
+
+    def pause_writing(self):
+        self.arm(SEND_SECONDS)
+
+    def resume_writing(self):
         self.arm()
 
     def connection_lost(self, error):
@@ -234,12 +247,12 @@ class Connection(asyncio.Protocol):
         if self.waiting:
             self.waiting.cancel()
 
-    def arm(self):
+    def arm(self, seconds=REQUEST_SECONDS):
         """From the first byte awaited to the last header read, a request has
-        a few seconds in all."""
+        a few seconds in all; an answer, while it is being sent, far more."""
         if self.deadline:
             self.deadline.cancel()
-        self.deadline = asyncio.get_running_loop().call_later(REQUEST_SECONDS, self.transport.abort)
+        self.deadline = asyncio.get_running_loop().call_later(seconds, self.transport.abort)
 
     def data_received(self, data):
         self.buffer += data
@@ -294,7 +307,8 @@ class Connection(asyncio.Protocol):
         if not keep:
             self.transport.close()
             return
-        self.arm()
+        if self.transport.get_write_buffer_size() == 0:
+            self.arm()
         if self.waiting is None and retries < SWAP_RETRIES:
             self.serve()
 

@@ -9,7 +9,7 @@ import { readAddress } from "./lesson-address.mjs";
 import { LessonLibrary } from "./lesson-library.mjs";
 import { handOverPictures } from "./lesson-own-pictures.mjs";
 import { listenForSolutions, showVerdict } from "./lesson-solution.mjs";
-import { decodePicture, embedded, embeddedBytes } from "./page-files.mjs";
+import { decodePicture, engineBinary } from "./page-files.mjs";
 import { StepTimer } from "./step-timer.mjs";
 
 const main = document.getElementById("Lesson");
@@ -313,8 +313,13 @@ function fit() {
 }
 
 async function load() {
-  const engineReady = createTovaleskLesson(embedded ? { wasmBinary: embeddedBytes("tovalesk-lesson-engine.wasm") } : {});
-  const pictures = Promise.all([decodePicture("base.jpg"), decodePicture("second.jpg")]);
+  const engineReady = engineBinary("tovalesk-lesson-engine.wasm").then((wasmBinary) => createTovaleskLesson({ wasmBinary }));
+  // The base picture as the page shows it in the canvas's place, the second as its file has it.
+  const shown = $("LessonBase");
+  const pictures = Promise.all([
+    shown.decode().then(() => createImageBitmap(shown, { colorSpaceConversion: "none", premultiplyAlpha: "none" })),
+    decodePicture("second.jpg"),
+  ]);
   engine = await engineReady;
   library = new LessonLibrary(engine);
   texts = library.json(engine._LessonTexts());

@@ -12,17 +12,25 @@ export function embeddedBytes(name) {
   return bytes;
 }
 
+// A file the page asked for ahead of its script (window.tovaleskAhead, by
+// name), taken once; else asked for now.
+async function fetched(name) {
+  const ahead = window.tovaleskAhead?.[name];
+  if (ahead) delete window.tovaleskAhead[name];
+  const response = await (ahead ?? fetch(new URL(name, document.baseURI)));
+  if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+  return response;
+}
+
+// The engine's code, for its module's wasmBinary.
+export async function engineBinary(name) {
+  return embedded ? embeddedBytes(name) : new Uint8Array(await (await fetched(name)).arrayBuffer());
+}
+
 // A photograph decoded as its file's own pixels, with no colour conversion,
 // as the desktop program shows it.
 export async function decodePicture(name) {
-  let blob;
-  if (embedded) {
-    blob = new Blob([embeddedBytes(name)], { type: "image/jpeg" });
-  } else {
-    const response = await fetch(new URL(name, document.baseURI));
-    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-    blob = await response.blob();
-  }
+  const blob = embedded ? new Blob([embeddedBytes(name)], { type: "image/jpeg" }) : await (await fetched(name)).blob();
   return decodeBlob(blob);
 }
 

@@ -3,7 +3,7 @@
 // rectangle and every pixel edge is the engine's (tovalesk-engine.wasm); this
 // module only draws what it is told and passes the clicks and ticks on.
 import createTovaleskEngine from "./tovalesk-engine.mjs";
-import { decodePicture, embedded, embeddedBytes } from "./page-files.mjs";
+import { decodePicture, engineBinary } from "./page-files.mjs";
 import { StepTimer } from "./step-timer.mjs";
 
 const form = document.getElementById("Tovalesk");
@@ -114,11 +114,8 @@ function click(index) {
 options.forEach((option, index) => option.addEventListener("click", () => click(index)));
 
 async function load() {
-  const engineReady = createTovaleskEngine(
-    embedded
-      ? { tovaleskToolkit: toolkit, wasmBinary: embeddedBytes("tovalesk-engine.wasm") }
-      : { tovaleskToolkit: toolkit },
-  );
+  const engineReady = engineBinary("tovalesk-engine.wasm")
+    .then((wasmBinary) => createTovaleskEngine({ tovaleskToolkit: toolkit, wasmBinary }));
   const secondReady = decodePicture("second.jpg");
   base = await basePicture();
   context.drawImage(base, 0, 0);

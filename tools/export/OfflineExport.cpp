@@ -34,6 +34,7 @@ std::string OfflineDocument(const std::string& site, const std::string& page, co
     // Nothing to ask for ahead: everything is inside.
     RemoveLines(html, "<link rel=\"preload\"");
     RemoveLines(html, "<link rel=\"modulepreload\"");
+    RemoveLines(html, "<script id=\"FetchAhead\">");
     // Nor a picture to show while the script arrives: it is inside too.
     if (lesson) ReplaceOnce(html, "url(\"base.jpg\")", "none", index);
     ReplaceOnce(html, "<link rel=\"icon\" href=\"tovalesk.png\">",
@@ -54,14 +55,10 @@ std::string OfflineDocument(const std::string& site, const std::string& page, co
     const std::string engine = lesson ? "tovalesk-lesson-engine.wasm" : "tovalesk-engine.wasm";
     std::string files = "{\"second.jpg\": \"" + Base64(ReadText(path("second.jpg"))) + "\", \"" + engine + "\": \"" +
                         Base64(ReadText(path(engine))) + "\"";
-    if (lesson) {
-        files += ", \"base.jpg\": \"" + Base64(ReadText(path("base.jpg"))) + "\"";
-    } else {
-        // The base picture is inside the page once: as the picture shown in
-        // the canvas's place, from which the script also takes it.
-        ReplaceOnce(html, "src=\"base.jpg\"",
-                    "src=\"data:image/jpeg;base64," + Base64(ReadText(path("base.jpg"))) + "\"", index);
-    }
+    // The base picture is inside the page once: as the picture shown in
+    // the canvas's place, from which the script also takes it.
+    ReplaceOnce(html, "src=\"base.jpg\"",
+                "src=\"data:image/jpeg;base64," + Base64(ReadText(path("base.jpg"))) + "\"", index);
     files += "}";
     const std::string binding = lesson ? "lesson.js" : "tovalesk.js";
     const std::string filesScript = "<script type=\"application/json\" id=\"TovaleskFiles\">" + files + "</script>\n";
