@@ -130,11 +130,30 @@ describe("the program's page in WebKit", () => {
   });
 });
 
-// The lesson's canvas as picture pixels at factor 1, hashed.
+// The lesson's canvas as picture pixels, hashed: each block of factor x
+// factor canvas pixels, which the browser's enlargement must fill with one
+// colour, as the pixel it enlarges; "mixed" where a block is not one colour.
 function lessonCanvasHash() {
   return webkit.run(`() => {
     const canvas = document.getElementById("LessonCanvas");
-    return (${hashSource})(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data);
+    const scale = Number(document.getElementById("Lesson").dataset.scale);
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const width = canvas.width / scale;
+    const height = canvas.height / scale;
+    const pixels = new Uint8ClampedArray(width * height * 4);
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        const first = ((y * scale) * canvas.width + x * scale) * 4;
+        for (let row = 0; row < scale; row++) {
+          for (let column = 0; column < scale; column++) {
+            const at = ((y * scale + row) * canvas.width + x * scale + column) * 4;
+            for (let k = 0; k < 4; k++) if (data[at + k] !== data[first + k]) return "mixed";
+          }
+        }
+        pixels.set(data.subarray(first, first + 4), (y * width + x) * 4);
+      }
+    }
+    return (${hashSource})(pixels);
   }`);
 }
 
@@ -147,7 +166,8 @@ describe("the lesson page in WebKit", () => {
   for (const [name, address] of [["served", () => new URL("lesson.html", siteUrl).href],
     ["the offline file", () => pathToFileURL(env("TOVALESK_OFFLINE_LESSON")).href]]) {
     test(`${name}: the native canvas at a tick, the keys step, a click on a mode moves the focus to the canvas`, async () => {
-      await openLesson(`${address()}?mode=5&tick=4&scale=1&outlines=off`);
+      // Enlarged three times by the browser's own drawing, every pixel exact.
+      await openLesson(`${address()}?mode=5&tick=4&scale=3&outlines=off`);
       const frames = await nativeHashes(5);
       assert.equal(await lessonCanvasHash(), frames[3]);
       await webkit.run(`() => document.getElementById("LessonCanvas").focus()`);
