@@ -131,15 +131,32 @@ void CanvasView::paintEvent(QPaintEvent*) {
         painter.setOpacity(1.0);
     }
     painter.setClipRect(area);
+    QFont numberFont = font();
+    numberFont.setBold(true);
+    painter.setFont(numberFont);
+    const QFontMetrics metrics(numberFont);
+    // A rectangle's number in painting order, at a corner of its box, kept on the canvas.
+    const auto number = [&](std::size_t i, const QRect& box, bool topLeft, const LessonColour& colour) {
+        const QString text = QString::number(i + 1);
+        QRect label(0, 0, metrics.horizontalAdvance(text) + 8, metrics.height() + 2);
+        if (topLeft) {
+            label.moveTopLeft(box.topLeft() + QPoint(3, 3));
+        } else {
+            label.moveBottomRight(box.bottomRight() - QPoint(3, 3));
+        }
+        label.moveLeft(std::max(label.left(), area.left() + 1));
+        label.moveTop(std::max(label.top(), area.top() + 1));
+        label.moveRight(std::min(label.right(), area.right() - 1));
+        label.moveBottom(std::min(label.bottom(), area.bottom() - 1));
+        painter.fillRect(label, Colour(OutlineEdgeColour));
+        painter.setPen(Colour(colour));
+        painter.drawText(label, Qt::AlignCenter, text);
+    };
     if (outlines_) {
         painter.setPen(QPen(Colour(EarlierColour), EarlierWidth));
         for (const PixelRect& rect : earlier_) {
             if (!rect.Empty()) painter.drawRect(Enlarged(rect).adjusted(0, 0, -1, -1));
         }
-        QFont numberFont = font();
-        numberFont.setBold(true);
-        painter.setFont(numberFont);
-        const QFontMetrics metrics(numberFont);
         for (std::size_t i = 0; i < current_.size(); ++i) {
             if (current_[i].Empty()) continue;
             const QRect box = Enlarged(current_[i]);
@@ -147,26 +164,13 @@ void CanvasView::paintEvent(QPaintEvent*) {
             painter.drawRect(box.adjusted(1, 1, -2, -2));
             painter.setPen(QPen(Colour(OutlineColour), OutlineWidth));
             painter.drawRect(box.adjusted(1, 1, -2, -2));
-            // The number in painting order, inside the rectangle's top-left
-            // corner, kept on the canvas.
-            const QString number = QString::number(i + 1);
-            QRect label(0, 0, metrics.horizontalAdvance(number) + 8, metrics.height() + 2);
-            label.moveTopLeft(box.topLeft() + QPoint(3, 3));
-            label.moveRight(std::min(label.right(), area.right() - 1));
-            label.moveBottom(std::min(label.bottom(), area.bottom() - 1));
-            painter.fillRect(label, Colour(OutlineEdgeColour));
-            painter.setPen(Colour(OutlineColour));
-            painter.drawText(label, Qt::AlignCenter, number);
+            number(i, box, true, OutlineColour);
         }
     }
     // A pupil's rectangles just outside the outlines, dashed in their own
-    // colour, numbered in their painting order at the bottom-right corner,
-    // so that a rectangle painted in another place or order shows beside
-    // the expected one; drawn whether or not the outlines are.
-    QFont numberFont = font();
-    numberFont.setBold(true);
-    painter.setFont(numberFont);
-    const QFontMetrics metrics(numberFont);
+    // colour, numbered at the bottom-right corner, so that a rectangle
+    // painted in another place or order shows beside the expected one;
+    // drawn whether or not the outlines are.
     for (std::size_t i = 0; i < pupil_.size(); ++i) {
         if (pupil_[i].Empty()) continue;
         const QRect box = Enlarged(pupil_[i]).adjusted(-2, -2, 1, 1);
@@ -174,16 +178,7 @@ void CanvasView::paintEvent(QPaintEvent*) {
         painter.drawRect(box);
         painter.setPen(QPen(Colour(PupilColour), OutlineWidth + 1, Qt::DashLine));
         painter.drawRect(box);
-        const QString number = QString::number(i + 1);
-        QRect label(0, 0, metrics.horizontalAdvance(number) + 8, metrics.height() + 2);
-        label.moveBottomRight(box.bottomRight() - QPoint(3, 3));
-        label.moveLeft(std::max(label.left(), area.left() + 1));
-        label.moveTop(std::max(label.top(), area.top() + 1));
-        label.moveRight(std::min(label.right(), area.right() - 1));
-        label.moveBottom(std::min(label.bottom(), area.bottom() - 1));
-        painter.fillRect(label, Colour(OutlineEdgeColour));
-        painter.setPen(Colour(PupilColour));
-        painter.drawText(label, Qt::AlignCenter, number);
+        number(i, box, false, PupilColour);
     }
 }
 
