@@ -253,10 +253,14 @@ PupilVerdict CheckPupilSolution(const PupilSolution& solution, std::optional<int
         return ExpectedRun(m, solution.SourceWidth, solution.SourceHeight, pixels);
     };
     if (!mode) {
-        for (int m = 0; m < ModeCount && !mode; ++m) {
-            const Run expected = runOf(m, solution.Pixels);
-            const Run pupil = solution.TicksMarked ? solution.Ticks : InTicksOf(solution.Ticks, expected);
-            if (!expected.empty() && !pupil.empty() && SameRectangles(pupil[0], expected[0])) mode = m;
+        // The mode whose first tick it is; in the other unit too, so that
+        // pixels given as twips (or twips as pixels) are named as such.
+        for (const bool pixels : {solution.Pixels, !solution.Pixels}) {
+            for (int m = 0; m < ModeCount && !mode; ++m) {
+                const Run expected = runOf(m, pixels);
+                const Run pupil = solution.TicksMarked ? solution.Ticks : InTicksOf(solution.Ticks, expected);
+                if (!expected.empty() && !pupil.empty() && SameRectangles(pupil[0], expected[0])) mode = m;
+            }
         }
         if (!mode) {
             verdict.Sentence = std::string(check::NoMode);
