@@ -1,7 +1,9 @@
 """Orca, the screen reader, in an X session of our own: started on the
 session's accessibility bus with its speech logged, and stopped to read what
-it said. Orca writes its log whole only when it ends, so each check stops it
-and reads the lines it spoke."""
+it said. Orca keeps its log in a buffer and writes it out as it ends, which
+it sometimes does not do when asked (it is then killed): its Python is given
+a sitecustomize (tests/support/orca/) that has it write the log line by line,
+so that every line it spoke is there either way."""
 import os
 import re
 import shutil
@@ -32,7 +34,10 @@ class ScreenReader:
         """Orca on, its log empty; returns once it has said it is on."""
         if os.path.exists(self.log):
             os.remove(self.log)
-        self.orca = subprocess.Popen(["orca", "--replace", "--debug-file", self.log], env=self.env,
+        site = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca")
+        python_path = os.pathsep.join(p for p in (site, self.env.get("PYTHONPATH", "")) if p)
+        self.orca = subprocess.Popen(["orca", "--replace", "--debug-file", self.log],
+                                     env=dict(self.env, PYTHONPATH=python_path, TOVALESK_ORCA_LOG=self.log),
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Orca says "Screen reader on" once it listens; its log is not written
         # until it ends, so it is given the time it takes on a busy machine.
@@ -44,7 +49,7 @@ class ScreenReader:
             return []
         self.orca.terminate()
         try:
-            self.orca.wait(timeout=30)
+            self.orca.wait(timeout=10)
         except subprocess.TimeoutExpired:
             self.orca.kill()
             self.orca.wait()
