@@ -57,8 +57,8 @@ std::string OfflineDocument(const std::string& site, const std::string& page, co
                         Base64(ReadText(path(engine))) + "\"";
     // The base picture is inside the page once: as the picture shown in
     // the canvas's place, from which the script also takes it.
-    ReplaceOnce(html, "src=\"base.jpg\"",
-                "src=\"data:image/jpeg;base64," + Base64(ReadText(path("base.jpg"))) + "\"", index);
+    ReplaceOnce(html, "src=\"base.jpg\"", "src=\"data:image/jpeg;base64," + Base64(ReadText(path("base.jpg"))) + "\"",
+                index);
     files += "}";
     const std::string binding = lesson ? "lesson.js" : "tovalesk.js";
     const std::string filesScript = "<script type=\"application/json\" id=\"TovaleskFiles\">" + files + "</script>\n";
