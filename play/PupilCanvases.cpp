@@ -46,8 +46,16 @@ std::optional<PupilCanvases> CanvasesOfCheck(const PupilSolution& solution, cons
     const bool pixels = solution.Pixels;
     const auto expected = ExpectedRun(verdict.Mode, solution.SourceWidth, solution.SourceHeight, pixels);
     // Past the end of the engine's run its traversal is over: the base picture.
+    const auto painted = PupilTicks(solution, verdict.Mode);
     if (tick <= expected.size()) canvases.Engine = InPixels(expected, tick, pixels, canvases.Width, canvases.Height);
-    canvases.Pupil = InPixels(PupilTicks(solution, verdict.Mode), tick, pixels, canvases.Width, canvases.Height);
+    canvases.Pupil = InPixels(painted, tick, pixels, canvases.Width, canvases.Height);
+    // The tick's own rectangles: all of the run up to it, less all before it.
+    const auto tickAlone = [&](const std::vector<std::vector<PupilRect>>& run) {
+        if (tick == 0 || tick > run.size()) return std::vector<PixelRect>{};
+        return InPixels({run[tick - 1]}, 1, pixels, canvases.Width, canvases.Height);
+    };
+    canvases.EngineTick = tickAlone(expected);
+    canvases.PupilTick = tickAlone(painted);
     const auto shown = [&](const std::optional<PupilRect>& rect) -> std::optional<PixelRect> {
         if (!rect) return std::nullopt;
         return PupilRectToPixels(*rect, pixels, canvases.Width, canvases.Height);

@@ -103,6 +103,9 @@ struct PupilCanvases {
     // The first differing rectangle, expected and painted, where there is one.
     std::optional<PixelRect> Expected;
     std::optional<PixelRect> Painted;
+    // The rectangles of the tick shown alone, the engine's and the pupil's.
+    std::vector<PixelRect> EngineTick;
+    std::vector<PixelRect> PupilTick;
 };
 
 // Nothing to show where the check found no mode or could not read the text.

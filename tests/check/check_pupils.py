@@ -130,6 +130,8 @@ with tempfile.TemporaryDirectory() as folder:
                 box = tuple(int(attrs[k]) for k in ("x", "y", "width", "height"))
                 if attrs.get("class") == "mark":
                     self.canvas["marked"] = (attrs["stroke"], box)
+                elif attrs.get("class") == "outline":
+                    self.canvas["outlined"] = self.canvas.get("outlined", 0) + 1
                 elif "class" not in attrs:
                     self.canvas["painted"] += 1
 
@@ -160,6 +162,8 @@ with tempfile.TemporaryDirectory() as folder:
     check("swapped: tick 1, the expected rectangle in yellow, the painted one in the pupil's colour",
           [c["label"] for c in swapped["canvases"]] == ["Програмата, такт 1", "Решението, такт 1"] and
           swapped["canvases"][1]["marked"] == ("rgb(255,64,255)", (271, 0, 3, 3)), swapped["canvases"])
+    check("swapped: the engine's own rectangle of the tick outlined in yellow where the pupil's first one lies",
+          swapped["canvases"][0].get("outlined") == 1 and swapped["canvases"][0]["marked"] is None, swapped["canvases"])
     check("a file that cannot be checked: its sentence and no canvas",
           rows.rows[-1]["kind"] == "unchecked" and "няма такъв файл" in rows.rows[-1]["sentence"] and
           not rows.rows[-1]["canvases"])

@@ -213,6 +213,9 @@ TEST(PupilCanvases, MarkTheFirstDifferingRectangleAndNothingWhereNoModeFits) {
     // columns; each keeps the pixels it covers, none shifted.
     EXPECT_EQ(shown->Expected, (PixelRect{0, 205, 7, 0}));
     EXPECT_EQ(shown->Painted, (PixelRect{271, 0, 3, 3}));
+    // The tick's own rectangles, for a face to outline: the same two, in each one's order.
+    EXPECT_EQ(shown->EngineTick, (std::vector<PixelRect>{{0, 205, 7, 0}, {271, 0, 3, 3}}));
+    EXPECT_EQ(shown->PupilTick, (std::vector<PixelRect>{{271, 0, 3, 3}, {0, 205, 7, 0}}));
     const PupilSolution noMode = ReadPupilSolution("paint 1 2 3 4\n");
     EXPECT_EQ(CanvasesOfCheck(noMode, CheckPupilSolution(noMode)), std::nullopt);
     const PupilSolution unreadable = ReadPupilSolution("paint x\n");

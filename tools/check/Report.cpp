@@ -40,11 +40,12 @@ std::string Photo(std::string_view id, const unsigned char* bytes, std::size_t s
            std::to_string(PhotoHeight) + "\" href=\"data:image/jpeg;base64," + Base64(jpeg) + "\"/>";
 }
 
-// A canvas: the base picture, the second one where `rects` painted it, and
-// the marked rectangle in its colour on a black edge.
+// A canvas: the base picture, the second one where `rects` painted it, the
+// tick's own rectangles outlined in its colour on a black edge, and the first
+// differing one drawn thicker.
 std::string Canvas(const std::string& id, const std::string& caption, int width, int height,
-                   const std::vector<PixelRect>& rects, const std::optional<PixelRect>& marked,
-                   const LessonColour& colour) {
+                   const std::vector<PixelRect>& rects, const std::vector<PixelRect>& tick,
+                   const std::optional<PixelRect>& marked, const LessonColour& colour) {
     std::string out = "<figure><svg viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
                       "\" width=\"" + std::to_string(width * Enlarged) + "\" height=\"" +
                       std::to_string(height * Enlarged) + "\" role=\"img\" aria-label=\"" + HtmlText(caption) +
@@ -53,9 +54,11 @@ std::string Canvas(const std::string& id, const std::string& caption, int width,
         if (!rect.Empty()) out += "<rect " + RectAttributes(rect) + "/>";
     }
     out += "</clipPath><use href=\"#base\"/><use href=\"#second\" clip-path=\"url(#" + id + ")\"/>";
-    if (marked && !marked->Empty()) {
-        out += "<rect class=\"edge\" " + RectAttributes(*marked) + "/><rect class=\"mark\" stroke=\"" + Colour(colour) +
-               "\" " + RectAttributes(*marked) + "/>";
+    for (const PixelRect& rect : tick) {
+        if (rect.Empty()) continue;
+        const bool first = marked && rect == *marked;
+        out += "<rect class=\"edge\" " + RectAttributes(rect) + "/><rect class=\"" + (first ? "mark" : "outline") +
+               "\" stroke=\"" + Colour(colour) + "\" " + RectAttributes(rect) + "/>";
     }
     return out + "</svg><figcaption>" + HtmlText(caption) + "</figcaption></figure>";
 }
@@ -72,9 +75,10 @@ std::string Row(const ReportRow& row, std::size_t number) {
         const PupilCanvases& c = *row.Canvases;
         const std::string tick = std::to_string(c.Tick);
         const std::string id = "c" + std::to_string(number);
-        out += Canvas(id + "e", Filled(check::EngineCanvas, {tick}), c.Width, c.Height, c.Engine, c.Expected,
-                      OutlineColour);
-        out += Canvas(id + "p", Filled(check::PupilCanvas, {tick}), c.Width, c.Height, c.Pupil, c.Painted, PupilColour);
+        out += Canvas(id + "e", Filled(check::EngineCanvas, {tick}), c.Width, c.Height, c.Engine, c.EngineTick,
+                      c.Expected, OutlineColour);
+        out += Canvas(id + "p", Filled(check::PupilCanvas, {tick}), c.Width, c.Height, c.Pupil, c.PupilTick, c.Painted,
+                      PupilColour);
     }
     return out + "</td></tr>\n";
 }
@@ -103,8 +107,8 @@ std::string ReportPage(const std::vector<ReportRow>& rows) {
            "td.canvases { white-space: nowrap; }\n"
            "figure { display: inline-block; margin: 0 0.5em 0 0; white-space: normal; }\n"
            "svg { image-rendering: pixelated; background: #ccc; display: block; }\n"
-           "rect.edge, rect.mark { fill: none; } rect.edge { stroke: #000; stroke-width: 2; }\n"
-           "rect.mark { stroke-width: 1; }\n"
+           "rect.edge, rect.mark, rect.outline { fill: none; } rect.edge { stroke: #000; stroke-width: 2; }\n"
+           "rect.outline { stroke-width: 1; stroke-dasharray: 2 1; } rect.mark { stroke-width: 1; }\n"
            "</style>\n</head>\n<body>\n<svg width=\"0\" height=\"0\" style=\"position: absolute\" "
            "aria-hidden=\"true\"><defs>";
     out += Photo("base", static_cast<const unsigned char*>(Tovalesk_base_jpeg), Tovalesk_base_jpeg_SIZE);
