@@ -298,7 +298,7 @@ class Connection(asyncio.Protocol):
                 self.waiting = asyncio.get_running_loop().call_later(
                     SWAP_WAIT_SECONDS, self.respond, words, headers, retries - 1)
                 return
-            done = answer(self.site, method, target, headers) or (404, head_lines(404, [("Content-Length", "0")]), b"")
+            done = 404, head_lines(404, [("Content-Length", "0")]), b""
         status, head, body = done
         asked = headers.get("connection", "").lower()
         keep = asked != "close" and (version == "HTTP/1.1" or asked == "keep-alive")
@@ -309,6 +309,8 @@ class Connection(asyncio.Protocol):
             return
         if self.transport.get_write_buffer_size() == 0:
             self.arm()
+        # An answer that waited for a swap: the requests that came after it
+        # are served now, where serve() left them.
         if self.waiting is None and retries < SWAP_RETRIES:
             self.serve()
 
