@@ -7,8 +7,8 @@
 // the page as built: the same files all asked for from the head (every
 // module, the engine and the second picture preloaded, the script started at
 // once), and the first paint's floor (the page without its scripts). The
-// lesson page: its picture and its modes on screen (its largest paint), and
-// its library ready. Rounds alternate the pages; the figures are medians.
+// lesson page: its picture and its modes on screen (its largest paint,
+// beside the same page without its scripts), and its library ready. Rounds alternate the pages; the figures are medians.
 // Prints JSON.
 //
 // usage: node bench/web_class.mjs SITE_DIR [ROUNDS]
@@ -53,9 +53,10 @@ function variant(name, html) {
   rmSync(join(folder, "index.html.gz"), { force: true });
   return folder;
 }
-const modules = ["tovalesk.js", "tovalesk-engine.mjs", "page-files.mjs", "step-timer.mjs"];
+// The modules the page asks for ahead, as it names them.
+const modules = index.match(/<script id="FetchAhead" data-modules="([^"]*)"/)[1].split(" ");
 const allAtOnce = variant("all-at-once", index
-  .replace(/<script id="TovaleskStart">[\s\S]*?<\/script>\n/, "")
+  .replace(/<script id="(TovaleskStart|FetchAhead)">[\s\S]*?<\/script>\n/g, "")
   .replace("</head>", [
     ...modules.map((name) => `<link rel="modulepreload" href="${name}">`),
     '<script>window.tovaleskAhead = { "tovalesk-engine.wasm": fetch("tovalesk-engine.wasm"), ' +
@@ -65,6 +66,14 @@ const floor = variant("floor", index
   .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, "")
   .replace(/<link rel="preload"[^>]*>\n/g, "")
   .replace(/<canvas id="Picture1"[^>]*><\/canvas>\n/, ""));
+// The lesson page's floor: its HTML and style alone, the picture in the
+// canvas's place and the modes.
+const lesson = readFileSync(join(site, "lesson.html"), "utf8");
+const lessonFloor = variant("lesson-floor", index);
+writeFileSync(join(lessonFloor, "lesson.html"), lesson
+  .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, "")
+  .replace(/<link rel="(preload|modulepreload)"[^>]*>\n/g, ""));
+rmSync(join(lessonFloor, "lesson.html.gz"), { force: true });
 
 // Installed before the page's scripts: the base picture on screen (the
 // frame after it has loaded), a click on the first option then, and the
@@ -134,8 +143,8 @@ async function visit(url, network, until) {
   return timing;
 }
 
-const servers = [await serve(site), await serve(allAtOnce), await serve(floor)];
-const [built, together, bare] = servers.map(({ url }) => url);
+const servers = [await serve(site), await serve(allAtOnce), await serve(floor), await serve(lessonFloor)];
+const [built, together, bare, bareLesson] = servers.map(({ url }) => url);
 const pages = {
   page: [built, () => window.timing.rectangle !== undefined, (t) => ({ paint: t.paint, rectangle: t.rectangle })],
   allAtOnce: [together, () => window.timing.rectangle !== undefined,
@@ -143,6 +152,8 @@ const pages = {
   floor: [bare, () => window.timing.paint !== undefined, (t) => ({ paint: t.paint })],
   lesson: [`${built}lesson.html`, () => document.body.dataset.ready !== undefined,
     (t) => ({ largest: t.largest, ready: t.ready })],
+  lessonFloor: [`${bareLesson}lesson.html`, () => document.readyState === "complete" && window.timing.largest !== undefined,
+    (t) => ({ largest: t.largest })],
 };
 const times = {};
 try {
@@ -175,6 +186,7 @@ for (const [network, byPage] of Object.entries(times)) {
   m.ratios = {
     rectangleToAllAtOnce: m.page.rectangle / m.allAtOnce.rectangle,
     paintToFloor: m.page.paint / m.floor.paint,
+    lessonPaintToFloor: m.lesson.largest / m.lessonFloor.largest,
   };
 }
 console.log(JSON.stringify({ rounds, medians }, null, 1));

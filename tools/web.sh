@@ -38,7 +38,15 @@ build() {
     --out "$staging/index.html"
   build-web/host/tools/tovalesk-export page --template web/lesson.html --style web/lesson.css \
     --out "$staging/lesson.html"
-  cp web/tovalesk.js web/lesson.js web/*.mjs "$staging/"
+  # Each page's script as one module with all of ours it imports (by esbuild,
+  # which follows the imports), beside the engine's module: a browser asks
+  # for two files where it would ask for four or ten, so that with the
+  # engine and the pictures they fit the six connections it opens to a
+  # server at once, and none waits for another to finish.
+  esbuild web/tovalesk.js --bundle --format=esm --log-level=warning --external:./tovalesk-engine.mjs \
+    --outfile="$staging/tovalesk.js"
+  esbuild web/lesson.js --bundle --format=esm --log-level=warning --external:./tovalesk-lesson-engine.mjs \
+    --outfile="$staging/lesson.js"
   cp build-web/wasm/web/tovalesk-engine.{mjs,wasm} build-web/wasm/web/tovalesk-lesson-engine.{mjs,wasm} "$staging/"
   cp resources/base.jpg resources/second.jpg resources/PICTURES.md "$staging/"
   cp resources/tovalesk.png "$staging/tovalesk.png"
@@ -50,8 +58,8 @@ build() {
   # The site being served is replaced in one step: no pupil meets a missing file.
   python3 tools/swap-folder.py "$staging" "$site"
   echo "the site is in $site/: $(du -sb "$site" | cut -f1) bytes"
-  # Each page's module with all it imports, as one module by esbuild, which
-  # follows the imports; the offline file carries that inside it.
+  # Each page's module with the engine's too, as one module; the offline
+  # file carries that inside it.
   mkdir -p build-web/offline build-web/bundles
   esbuild "$site/tovalesk.js" --bundle --format=esm --log-level=warning --outfile=build-web/bundles/tovalesk.mjs
   esbuild "$site/lesson.js" --bundle --format=esm --log-level=warning --outfile=build-web/bundles/lesson.mjs

@@ -1,6 +1,8 @@
 #include "ExportText.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -42,6 +44,23 @@ void ReplaceOnce(std::string& text, std::string_view what, std::string_view with
         throw Refusal{file + ": not the built page (\"" + std::string(what.substr(0, 40)) + "\" is not there once)"};
     }
     text.replace(at, what.size(), with);
+}
+
+// Script text inside an inline <script> ends at the first "</script".
+std::string InlineScript(std::string code, const std::string& file) {
+    std::string lower = code;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (lower.find("</script") != std::string::npos) throw Refusal{file + ": holds \"</script\", so cannot go inline"};
+    return code;
+}
+
+void RemoveElement(std::string& text, std::string_view start, std::string_view end, const std::string& file) {
+    const std::size_t at = text.find(start);
+    const std::size_t stop = at == std::string::npos ? at : text.find(end, at);
+    if (stop == std::string::npos || text.find(start, at + 1) != std::string::npos) {
+        throw Refusal{file + ": not the built page (\"" + std::string(start.substr(0, 40)) + "\" is not there once)"};
+    }
+    text.erase(at, stop + end.size() - at);
 }
 
 void RemoveLines(std::string& text, std::string_view start) {

@@ -30,7 +30,14 @@ std::string ReadText(const std::string& path);
 // is not the page this was written for.
 void ReplaceOnce(std::string& text, std::string_view what, std::string_view with, const std::string& file);
 
+// A script's text, refused where it would end the element that holds it.
+std::string InlineScript(std::string code, const std::string& file);
+
 // Removes every whole line that starts with `start`.
 void RemoveLines(std::string& text, std::string_view start);
+
+// Removes the one element that begins with `start`, through the first `end`
+// after it; refused where it is not there once.
+void RemoveElement(std::string& text, std::string_view start, std::string_view end, const std::string& file);
 
 }  // namespace tovalesk::exporting

@@ -1,27 +1,12 @@
 #include "OfflineExport.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdint>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "ExportText.h"
 #include "Html.h"
 
 namespace tovalesk::exporting {
-
-namespace {
-
-// Script text inside an inline <script> ends at the first "</script".
-std::string InlineScript(std::string code, const std::string& file) {
-    std::string lower = code;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (lower.find("</script") != std::string::npos) throw Refusal{file + ": holds \"</script\", so cannot go inline"};
-    return code;
-}
-
-}  // namespace
 
 std::string OfflineDocument(const std::string& site, const std::string& page, const std::string& module) {
     const auto path = [&site](std::string_view name) { return site + "/" + std::string(name); };
@@ -34,7 +19,7 @@ std::string OfflineDocument(const std::string& site, const std::string& page, co
     // Nothing to ask for ahead: everything is inside.
     RemoveLines(html, "<link rel=\"preload\"");
     RemoveLines(html, "<link rel=\"modulepreload\"");
-    RemoveLines(html, "<script id=\"FetchAhead\">");
+    RemoveElement(html, "<script id=\"FetchAhead\"", "</script>\n", index);
     // Nor a picture to show while the script arrives: it is inside too.
     if (lesson) ReplaceOnce(html, "url(\"base.jpg\")", "none", index);
     ReplaceOnce(html, "<link rel=\"icon\" href=\"tovalesk.png\">",
@@ -60,21 +45,14 @@ std::string OfflineDocument(const std::string& site, const std::string& page, co
     ReplaceOnce(html, "src=\"base.jpg\"", "src=\"data:image/jpeg;base64," + Base64(ReadText(path("base.jpg"))) + "\"",
                 index);
     files += "}";
-    const std::string binding = lesson ? "lesson.js" : "tovalesk.js";
     const std::string filesScript = "<script type=\"application/json\" id=\"TovaleskFiles\">" + files + "</script>\n";
-    if (lesson) {
-        ReplaceOnce(html, "<script type=\"module\" src=\"" + binding + "\"></script>",
-                    filesScript + "<script type=\"module\">\n" + InlineScript(ReadText(module), module) + "</script>",
-                    index);
-    } else {
-        // The window's page starts its script itself, once the base picture
-        // is on screen: the script waits as text just before what starts it.
-        const std::string start = "<script id=\"TovaleskStart\">";
-        ReplaceOnce(html, start,
-                    filesScript + "<script type=\"text/plain\" id=\"TovaleskModule\">\n" +
-                        InlineScript(ReadText(module), module) + "</script>\n" + start,
-                    index);
-    }
+    // Each page starts its script itself, once the base picture is on
+    // screen: the script waits as text just before what starts it.
+    const std::string start = "<script id=\"TovaleskStart\"";
+    ReplaceOnce(html, start,
+                filesScript + "<script type=\"text/plain\" id=\"TovaleskModule\">\n" +
+                    InlineScript(ReadText(module), module) + "</script>\n" + start,
+                index);
     return html;
 }
 

@@ -1,6 +1,7 @@
 #include "PageExport.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string_view>
@@ -14,6 +15,9 @@
 
 #ifndef TOVALESK_WEB_ADDRESS
 #define TOVALESK_WEB_ADDRESS "https://www.example.org"
+#endif
+#ifndef TOVALESK_BASE_PICTURE_BYTES
+#error "TOVALESK_BASE_PICTURE_BYTES: the base picture's size, from the build"
 #endif
 
 namespace tovalesk::exporting {
@@ -184,6 +188,12 @@ std::string WithDesignValues(const std::string& text, const Values& values, cons
 }  // namespace
 
 std::string PageDocument(const std::string& templatePath, const std::string& stylePath) {
+    // The two scripts each page carries in itself, beside its template.
+    const std::string folder = std::filesystem::path(templatePath).parent_path().string();
+    const auto inlineScript = [&folder](std::string_view name) {
+        const std::string path = (std::filesystem::path(folder) / name).string();
+        return InlineScript(ReadText(path), path);
+    };
     const PixelRect client = TwipsRectToPixels(0, 0, Form.ClientWidth, Form.ClientHeight);
     const std::string fonts =
         "\"" + std::string(Form.FontFamily) + "\", \"" + std::string(Form.FontSubstitute) + "\", serif";
@@ -228,6 +238,9 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"LESSON_MODES", LessonModesMarkup()},
         {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
         {"PICTURE_HEIGHT", std::to_string(DesignPictureSize().Height)},
+        {"BASE_PICTURE_BYTES", std::to_string(TOVALESK_BASE_PICTURE_BYTES)},
+        {"FETCH_AHEAD", inlineScript("fetch-ahead.js")},
+        {"PAGE_START", inlineScript("page-start.js")},
     };
     return WithDesignValues(ReadText(templatePath), page, templatePath);
 }
