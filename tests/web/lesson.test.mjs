@@ -716,6 +716,11 @@ test("a pupil's program, from a file or pasted: the lesson opens at its first di
 // Each page asks for everything its first rectangle needs at once: every
 // module its script imports, the engine and the second picture, so that a
 // slow network carries them in one round trip, not one after another.
+const pagesAhead = [
+  ["index.html", "tovalesk.js", "tovalesk-engine.wasm"],
+  ["lesson.html", "lesson.js", "tovalesk-lesson-engine.wasm"],
+];
+
 test("each page asks ahead for every module its script imports, the engine and the second picture", () => {
   const site = env("TOVALESK_SITE");
   const imported = (entry) => {
@@ -732,18 +737,52 @@ test("each page asks ahead for every module its script imports, the engine and t
     }
     return found;
   };
-  const names = (text) => new Set(Array.from(text.matchAll(/"([\w.-]+\.(?:m?js|wasm|jpg))"/g), (m) => m[1]));
-  const lesson = readFileSync(join(site, "lesson.html"), "utf8");
-  const head = lesson.slice(0, lesson.indexOf("</head>"));
-  for (const name of [...imported("lesson.js"), "tovalesk-lesson-engine.wasm", "base.jpg", "second.jpg"]) {
-    assert.ok(names(head).has(name), `lesson.html does not ask ahead for ${name}`);
-  }
-  const index = readFileSync(join(site, "index.html"), "utf8");
-  const start = index.slice(index.indexOf('<script id="TovaleskStart">'));
-  for (const name of [...imported("tovalesk.js"), "tovalesk-engine.wasm", "second.jpg"]) {
-    assert.ok(names(start).has(name), `index.html does not ask ahead for ${name}`);
+  for (const [file, entry, engine] of pagesAhead) {
+    const html = readFileSync(join(site, file), "utf8");
+    const head = html.slice(0, html.indexOf("</head>"));
+    assert.match(head, /<link rel="preload" href="base\.jpg" as="image"/, file);
+    const [, modules, files] = head.match(/<script id="FetchAhead" data-modules="([^"]*)" data-files="([^"]*)"/);
+    const asked = new Set([...modules.split(" "), ...files.split(" ")]);
+    for (const name of [...imported(entry), engine, "second.jpg"]) {
+      assert.ok(asked.has(name), `${file} does not ask ahead for ${name}`);
+    }
+    assert.match(html, new RegExp(`<script id="TovaleskStart" data-module="${entry}"`), file);
   }
 });
+
+// Where the browser knows how fast its link is (Chromium), the rest is asked
+// for while the base picture is still on its way, not a round trip after it:
+// on a link of long round trips the difference is plain in the order of
+// requests, whatever the machine's speed.
+test("on a slow link each page asks for the engine before its base picture has arrived",
+  { skip: browserName !== "chromium" && "only Chromium says how fast its link is" }, async () => {
+    for (const [file, , engine] of pagesAhead) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      const cdp = await page.createCDPSession();
+      await cdp.send("Network.enable");
+      await cdp.send("Network.emulateNetworkConditions",
+        { offline: false, latency: 1500, downloadThroughput: 100000, uploadThroughput: 100000 });
+      const events = [];
+      const note = (what) => (request) => {
+        const url = new URL(request.url());
+        if (url.protocol === "http:") events.push(`${what} ${url.pathname.slice(1)}`);
+      };
+      page.on("request", note("asked"));
+      page.on("requestfinished", note("arrived"));
+      const arrived = page.waitForResponse((response) => response.url().endsWith("/base.jpg"));
+      await page.goto(new URL(file, siteUrl).href, { waitUntil: "domcontentloaded" });
+      await arrived;
+      await page.waitForFunction(() => document.readyState === "complete");
+      const picture = events.indexOf("arrived base.jpg");
+      assert.ok(picture >= 0, `${file}: ${events.join(", ")}`);
+      for (const ahead of [engine, "second.jpg"]) {
+        const at = events.indexOf(`asked ${ahead}`);
+        assert.ok(at >= 0 && at < picture, `${file} asks for ${ahead} after its base picture: ${events.join(", ")}`);
+      }
+      await context.close();
+    }
+  });
 
 test("the lesson page and the program's page link to each other, served and as offline files", async () => {
   const page = await openLesson("");

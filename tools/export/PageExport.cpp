@@ -188,10 +188,12 @@ std::string WithDesignValues(const std::string& text, const Values& values, cons
 }  // namespace
 
 std::string PageDocument(const std::string& templatePath, const std::string& stylePath) {
-    // The two scripts each page carries in itself, beside its template.
-    const std::string folder = std::filesystem::path(templatePath).parent_path().string();
-    const auto inlineScript = [&folder](std::string_view name) {
-        const std::string path = (std::filesystem::path(folder) / name).string();
+    const std::string page = ReadText(templatePath);
+    // The scripts a page carries in itself, each read from beside its
+    // template where the template has a place for it.
+    const auto inlineScript = [&templatePath, &page](std::string_view name, std::string_view place) {
+        if (page.find(place) == std::string::npos) return std::string();
+        const std::string path = (std::filesystem::path(templatePath).parent_path() / name).string();
         return InlineScript(ReadText(path), path);
     };
     const PixelRect client = TwipsRectToPixels(0, 0, Form.ClientWidth, Form.ClientHeight);
@@ -218,7 +220,7 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
         {"WHOLE_FACTORS", WholeFactorRules(client)},
     };
-    const Values page{
+    const Values values{
         {"MARGIN", std::to_string(PageMargin)},
         {"FORM_WIDTH", std::to_string(client.Width)},
         {"FORM_HEIGHT", std::to_string(client.Height)},
@@ -239,10 +241,10 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
         {"PICTURE_HEIGHT", std::to_string(DesignPictureSize().Height)},
         {"BASE_PICTURE_BYTES", std::to_string(TOVALESK_BASE_PICTURE_BYTES)},
-        {"FETCH_AHEAD", inlineScript("fetch-ahead.js")},
-        {"PAGE_START", inlineScript("page-start.js")},
+        {"FETCH_AHEAD", inlineScript("fetch-ahead.js", "@FETCH_AHEAD@")},
+        {"PAGE_START", inlineScript("page-start.js", "@PAGE_START@")},
     };
-    return WithDesignValues(ReadText(templatePath), page, templatePath);
+    return WithDesignValues(page, values, templatePath);
 }
 
 }  // namespace tovalesk::exporting
