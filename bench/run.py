@@ -77,9 +77,8 @@ def web_rows():
     compressed = sum(len(gzip.compress(path.read_bytes(), 9)) for path in files)
     row(f"page, the site's {len(files)} files", f"{total / 1024:.1f} KiB", "", f"{compressed / 1024:.1f} KiB gzip -9",
         "", True)
-    engine = [site / "tovalesk-engine.wasm", site / "tovalesk-engine.mjs", site / "tovalesk.js",
-              site / "step-timer.mjs", site / "page-files.mjs"]
-    row("page, engine and binding (wasm + its module + ours, with the modules both pages share)", f"{sum(p.stat().st_size for p in engine) / 1024:.1f} KiB",
+    engine = [site / "tovalesk-engine.wasm", site / "tovalesk-engine.mjs", site / "tovalesk.js"]
+    row("page, engine and binding (wasm + its module + ours, one module with what it imports)", f"{sum(p.stat().st_size for p in engine) / 1024:.1f} KiB",
         "", f"{sum(len(gzip.compress(p.read_bytes(), 9)) for p in engine) / 1024:.1f} KiB gzip -9", "", True)
     offline = ROOT / "build-web" / "offline" / "tovalesk.html"
     row("page, the offline file", f"{offline.stat().st_size / 1024:.1f} KiB", "",
