@@ -7,8 +7,9 @@
 // the page as built: the same files all asked for from the head (every
 // module, the engine and the second picture preloaded, the script started at
 // once), and the first paint's floor (the page without its scripts). The
-// lesson page: its picture and its modes on screen (its largest paint,
-// beside the same page without its scripts), and its library ready. Rounds alternate the pages; the figures are medians.
+// lesson page: its picture on screen (the largest paint, its modes beside it),
+// beside the same page without its scripts, and its library ready. Rounds
+// alternate the pages; the figures are medians.
 // Prints JSON.
 //
 // usage: node bench/web_class.mjs SITE_DIR [ROUNDS]
@@ -105,7 +106,10 @@ const watch = () => {
   };
   requestAnimationFrame(look);
   new PerformanceObserver((list) => {
-    for (const entry of list.getEntries()) window.timing.largest = entry.startTime;
+    // The base picture as the largest paint: the lesson's picture on screen.
+    for (const entry of list.getEntries()) {
+      if (entry.url.endsWith("/base.jpg")) window.timing.picture = entry.startTime;
+    }
   }).observe({ type: "largest-contentful-paint", buffered: true });
 };
 
@@ -150,10 +154,9 @@ const pages = {
   allAtOnce: [together, () => window.timing.rectangle !== undefined,
     (t) => ({ paint: t.paint, rectangle: t.rectangle })],
   floor: [bare, () => window.timing.paint !== undefined, (t) => ({ paint: t.paint })],
-  lesson: [`${built}lesson.html`, () => document.body.dataset.ready !== undefined,
-    (t) => ({ largest: t.largest, ready: t.ready })],
-  lessonFloor: [`${bareLesson}lesson.html`, () => document.readyState === "complete" && window.timing.largest !== undefined,
-    (t) => ({ largest: t.largest })],
+  lesson: [`${built}lesson.html`, () => document.body.dataset.ready !== undefined && window.timing.picture !== undefined,
+    (t) => ({ picture: t.picture, ready: t.ready })],
+  lessonFloor: [`${bareLesson}lesson.html`, () => window.timing.picture !== undefined, (t) => ({ picture: t.picture })],
 };
 const times = {};
 try {
@@ -186,7 +189,7 @@ for (const [network, byPage] of Object.entries(times)) {
   m.ratios = {
     rectangleToAllAtOnce: m.page.rectangle / m.allAtOnce.rectangle,
     paintToFloor: m.page.paint / m.floor.paint,
-    lessonPaintToFloor: m.lesson.largest / m.lessonFloor.largest,
+    lessonPaintToFloor: m.lesson.picture / m.lessonFloor.picture,
   };
 }
 console.log(JSON.stringify({ rounds, medians }, null, 1));
