@@ -1,7 +1,8 @@
 // A lesson step on an old laptop: the lesson page in Debian's Chromium with
 // the processor slowed 6 times (DevTools' throttling), the canvas at factor
 // 4, a step forward by the arrow key timed from the key to the end of its
-// drawing (outlines on), over every tick of "Диагонал от център". Beside it,
+// drawing (outlines on), three times over every tick of "Диагонал от
+// център". Beside it,
 // on the same pictures and processor, the two ways to enlarge a picture:
 // the browser's own drawing without smoothing, as the page does, and the
 // loop in script that fills each block, as it did before. Prints JSON.
@@ -41,11 +42,15 @@ try {
     const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
     const steps = [];
     const last = Number(document.getElementById("Slider").max);
-    for (let tick = 1; tick <= last; tick++) {
-      await frame();
-      const started = performance.now();
-      canvas.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight", bubbles: true }));
-      steps.push(performance.now() - started);
+    // Three times through, back to the start between, for a steadier median.
+    for (let pass = 0; pass < 3; pass++) {
+      canvas.dispatchEvent(new KeyboardEvent("keydown", { key: "Home", bubbles: true }));
+      for (let tick = 1; tick <= last; tick++) {
+        await frame();
+        const started = performance.now();
+        canvas.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight", bubbles: true }));
+        steps.push(performance.now() - started);
+      }
     }
     // The two enlargements of the same picture, alternated.
     const width = canvas.width / factor;

@@ -58,8 +58,10 @@ export function showRows(rows) {
   body.querySelectorAll("tr").forEach((row, i) => {
     const cells = rows[i] || [];
     row.hidden = false;
+    // Only what changed, so that a step lays out no more than it must.
     row.querySelectorAll("td").forEach((cell, column) => {
-      cell.textContent = cells[column] ?? "";
+      const text = cells[column] ?? "";
+      if (cell.textContent !== text) cell.textContent = text;
     });
     row.setAttribute("aria-hidden", rows[i] ? "false" : "true");
   });

@@ -8,7 +8,14 @@ export class LessonLibrary {
 
   // Copies `count` bytes out of the library's memory.
   bytesAt(pointer, count) {
-    return new Uint8ClampedArray(this.engine.HEAPU8.buffer, pointer, count).slice();
+    return this.viewAt(pointer, count).slice();
+  }
+
+  // The `count` bytes in the library's memory themselves, valid only until
+  // the library is next called (its memory may move when it grows): for
+  // a picture handed straight to the canvas, which copies it.
+  viewAt(pointer, count) {
+    return new Uint8ClampedArray(this.engine.HEAPU8.buffer, pointer, count);
   }
 
   json(pointer) {

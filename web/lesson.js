@@ -107,8 +107,9 @@ function setText(id, text) {
 
 function show() {
   const view = library.json(engine._LessonViewText());
-  const rgba = library.bytesAt(engine._LessonCanvas(), state.width * state.height * 4);
   context ??= canvas.getContext("2d", { alpha: false });
+  // Drawn (and so copied) before the library is called again.
+  const rgba = library.viewAt(engine._LessonCanvas(), state.width * state.height * 4);
   drawEnlarged(context, rgba, state.width, state.height, scale);
   if (arrival.checked) {
     context.save();
