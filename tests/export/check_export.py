@@ -69,6 +69,17 @@ with tempfile.TemporaryDirectory() as folder:
     open(bad, "w").write("<title>@TITEL@</title>\n")
     done = export("page", "--template", bad, "--style", STYLE, "--out", "x.html", cwd=folder)
     check("a mistyped @NAME@ is refused", done.returncode == 2 and "@TITEL@" in done.stderr, done.stderr.strip())
+    # A template with a place for a script that is not beside it, or that
+    # would end its own element: refused, never a page without it.
+    open(bad, "w").write("<script>\n@PAGE_START@</script>\n")
+    done = export("page", "--template", bad, "--style", STYLE, "--out", "x.html", cwd=folder)
+    check("a page's script missing beside its template is refused",
+          done.returncode == 2 and "page-start.js" in done.stderr, done.stderr.strip())
+    open(os.path.join(folder, "page-start.js"), "w").write("document.write('</SCRIPT>');\n")
+    done = export("page", "--template", bad, "--style", STYLE, "--out", "x.html", cwd=folder)
+    check("a page's script that would end its element is refused",
+          done.returncode == 2 and "cannot go inline" in done.stderr, done.stderr.strip())
+    os.remove(os.path.join(folder, "page-start.js"))
 
     # A full disk, as far as the program can tell: the old page stays whole.
     old = open(page, "rb").read()

@@ -18,7 +18,6 @@ std::string OfflineDocument(const std::string& site, const std::string& page, co
     const bool lesson = page == "lesson.html";
     // Nothing to ask for ahead: everything is inside.
     RemoveLines(html, "<link rel=\"preload\"");
-    RemoveLines(html, "<link rel=\"modulepreload\"");
     RemoveElement(html, "<script id=\"FetchAhead\"", "</script>\n", index);
     // Nor a picture to show while the script arrives: it is inside too.
     if (lesson) ReplaceOnce(html, "url(\"base.jpg\")", "none", index);

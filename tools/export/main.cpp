@@ -34,7 +34,9 @@ constexpr const char* Help = R"(usage: tovalesk-export layout --out FILE.json
 Writes the window's design out:
   layout   the window's geometry in pixels, as JSON, for the test scripts
   page     the page's HTML: the template with the stylesheet put inside it and
-           every @NAME@ filled in from the design
+           every @NAME@ filled in from the design; @FETCH_AHEAD@ and
+           @PAGE_START@ are the scripts fetch-ahead.js and page-start.js
+           from beside the template
   offline  the built site (tools/web.sh build) as one file: the page's module
            bundled with all it imports (--module, as esbuild writes it), the
            engine and the photographs inside it, no request to anywhere; the
