@@ -770,10 +770,11 @@ test("on a slow link each page asks for the engine before its base picture has a
       };
       page.on("request", note("asked"));
       page.on("requestfinished", note("arrived"));
-      const arrived = page.waitForResponse((response) => response.url().endsWith("/base.jpg"));
+      const arrived = new Promise((resolve) => page.on("requestfinished", (request) => {
+        if (request.url().endsWith("/base.jpg")) resolve();
+      }));
       await page.goto(new URL(file, siteUrl).href, { waitUntil: "domcontentloaded" });
       await arrived;
-      await page.waitForFunction(() => document.readyState === "complete");
       const picture = events.indexOf("arrived base.jpg");
       assert.ok(picture >= 0, `${file}: ${events.join(", ")}`);
       for (const ahead of [engine, "second.jpg"]) {
