@@ -1,6 +1,7 @@
-// The lesson page's fixed parts, made once from the lesson library's words:
-// the title, what the mode buttons do, the transport's names, the check boxes, the
-// speeds and the table's head and rows; and the rows as each tick fills them.
+// The lesson page's fixed parts: its words are in the page from the first
+// paint (written there from the same texts as the library's); the script
+// gives the modes what they do and the marks their colours, and fills the
+// table's rows as each tick does.
 
 export function buildLesson(texts, onModeChecked) {
   const $ = (id) => document.getElementById(id);
@@ -13,43 +14,7 @@ export function buildLesson(texts, onModeChecked) {
     });
   });
   $("Lesson").style.setProperty("--mark", texts.look.mark);
-  $("OutlinesText").textContent = texts.outlines;
-  $("ArrivalText").textContent = texts.arrival;
-  $("SpeedLabel").textContent = texts.speed;
-  for (const name of texts.speeds) $("Speed").add(new Option(name));
-  const transport = { First: texts.first, Back: texts.previous, Forward: texts.next, Last: texts.last };
-  for (const [id, name] of Object.entries(transport)) {
-    $(id).title = name;
-    $(id).setAttribute("aria-label", name);
-  }
-  $("Slider").setAttribute("aria-label", texts.slider);
-  $("LessonCanvas").setAttribute("aria-label", texts.canvas);
-  $("FullScreen").textContent = texts.fullScreen;
-  $("FullScreen").title = texts.fullScreenHint;
-  $("Leave").textContent = texts.leaveFullScreen;
-  $("OwnPictures").textContent = texts.ownPictures;
-  $("OwnPictures").title = texts.ownPicturesHint;
-  $("CheckSolution").textContent = texts.checkSolution;
-  $("CheckSolution").title = texts.checkSolutionHint;
-  $("PasteSummary").textContent = texts.pasteSolution;
-  $("CheckPasted").textContent = texts.checkPasted;
   $("Lesson").style.setProperty("--pupil", texts.look.pupil);
-  const table = $("Rects");
-  table.setAttribute("aria-label", texts.table);
-  const caption = table.createCaption();
-  caption.className = "live";
-  caption.textContent = texts.table;
-  const head = table.tHead.rows[0];
-  for (const column of texts.columns) {
-    const cell = document.createElement("th");
-    cell.scope = "col";
-    cell.textContent = column;
-    head.append(cell);
-  }
-  for (let row = 0; row < 4; row++) {
-    const line = table.tBodies[0].insertRow();
-    for (let column = 0; column < texts.columns.length; column++) line.insertCell();
-  }
 }
 
 export function showRows(rows) {

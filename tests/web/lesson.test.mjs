@@ -713,6 +713,49 @@ test("a pupil's program, from a file or pasted: the lesson opens at its first di
   await page.close();
 });
 
+// On a slow link the lesson's words are on screen with its picture, long
+// before its script: every name and word the script would find, the same.
+test("the lesson page's words are there before its script runs, the same as once it has", async () => {
+  const words = (page) => page.evaluate(() => {
+    const ids = ["LessonCanvas", "First", "Back", "Forward", "Last", "Slider", "Leave", "OutlinesText", "ArrivalText",
+      "SpeedLabel", "OwnPictures", "CheckSolution", "PasteSummary", "CheckPasted", "FullScreen"];
+    const speed = document.getElementById("Speed");
+    return {
+      names: ids.map((id) => {
+        const element = document.getElementById(id);
+        return [id, element.textContent.trim(), element.title, element.getAttribute("aria-label")];
+      }),
+      speeds: Array.from(speed.options, (option) => option.text),
+      speed: speed.selectedIndex,
+      table: document.getElementById("Rects").getAttribute("aria-label"),
+      caption: document.querySelector("#Rects caption")?.textContent,
+      columns: Array.from(document.querySelectorAll("#Rects thead th"), (cell) => cell.textContent),
+      rows: Array.from(document.querySelectorAll("#Rects tbody tr"), (row) => row.cells.length),
+    };
+  });
+  const held = await browser.newPage();
+  await held.setRequestInterception(true);
+  held.on("request", (request) => {
+    if (new URL(request.url()).pathname.endsWith("/lesson.js")) {
+      request.abort();
+    } else {
+      request.continue();
+    }
+  });
+  await held.goto(new URL("lesson.html", siteUrl).href, { waitUntil: "load" });
+  const before = await words(held);
+  assert.equal(await held.evaluate(() => document.body.hasAttribute("data-ready")), false);
+  await held.close();
+  const page = await openLesson("");
+  const after = await words(page);
+  assert.deepEqual(before, after);
+  assert.ok(after.names.every(([, text, title, label]) => text || title || label), JSON.stringify(after.names));
+  assert.equal(after.speeds.length, 4);
+  assert.ok(after.columns.length > 1 && after.columns.every(Boolean), JSON.stringify(after.columns));
+  assert.deepEqual(after.rows, [1, 2, 3, 4].map(() => after.columns.length));
+  await page.close();
+});
+
 // Each page asks for everything its first rectangle needs at once: every
 // module its script imports, the engine and the second picture, so that a
 // slow network carries them in one round trip, not one after another.

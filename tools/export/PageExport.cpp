@@ -74,6 +74,30 @@ std::string LessonModesMarkup() {
     return out;
 }
 
+// The speeds, the usual one chosen, as the lesson starts.
+std::string LessonSpeedsMarkup() {
+    std::string out;
+    int index = 0;
+    for (const std::string_view name : lesson::SpeedNames) {
+        out += std::string("<option") + (index++ == lesson::DefaultSpeed ? " selected" : "") + ">" + Escaped(name) +
+               "</option>";
+    }
+    return out;
+}
+
+// The table of a tick's rectangles: its head, and four empty rows (a tick's
+// most), so that it keeps its size from the first paint on.
+std::string LessonTableMarkup() {
+    std::string head;
+    for (const std::string_view column : lesson::RectColumns) head += "<th scope=\"col\">" + Escaped(column) + "</th>";
+    std::string row = "<tr aria-hidden=\"true\">";
+    for (std::size_t column = 0; column < std::size(lesson::RectColumns); ++column) row += "<td></td>";
+    row += "</tr>";
+    return "<table id=\"Rects\" aria-label=\"" + Escaped(lesson::RectTable) + "\"><caption class=\"live\">" +
+           Escaped(lesson::RectTable) + "</caption><thead><tr>" + head + "</tr></thead><tbody>" + row + row + row +
+           row + "</tbody></table>";
+}
+
 std::string ControlsMarkup() {
     std::vector<const ControlRow*> rows;
     for (const ControlRow& row : tovalesk::Controls) {
@@ -238,6 +262,26 @@ std::string PageDocument(const std::string& templatePath, const std::string& sty
         {"LESSON_LINK", Escaped(lesson::LessonLinkText)},
         {"MAIN_LINK", Escaped(lesson::MainLinkText)},
         {"LESSON_MODES", LessonModesMarkup()},
+        {"LESSON_CANVAS", Escaped(lesson::Canvas)},
+        {"LESSON_FIRST", Escaped(lesson::FirstTick)},
+        {"LESSON_PREVIOUS", Escaped(lesson::PreviousTick)},
+        {"LESSON_NEXT", Escaped(lesson::NextTick)},
+        {"LESSON_LAST", Escaped(lesson::LastTick)},
+        {"LESSON_SLIDER", Escaped(lesson::TickSlider)},
+        {"LESSON_LEAVE", Escaped(lesson::LeaveFullScreen)},
+        {"LESSON_OUTLINES", Escaped(lesson::Outlines)},
+        {"LESSON_ARRIVAL", Escaped(lesson::ArrivalLayer)},
+        {"LESSON_SPEED", Escaped(lesson::Speed)},
+        {"LESSON_SPEEDS", LessonSpeedsMarkup()},
+        {"LESSON_OWN_PICTURES", Escaped(lesson::OwnPictures)},
+        {"LESSON_OWN_PICTURES_HINT", Escaped(lesson::OwnPicturesHint)},
+        {"LESSON_CHECK_SOLUTION", Escaped(lesson::CheckSolution)},
+        {"LESSON_CHECK_SOLUTION_HINT", Escaped(lesson::CheckSolutionHint)},
+        {"LESSON_PASTE", Escaped(lesson::PasteSolution)},
+        {"LESSON_CHECK_PASTED", Escaped(lesson::CheckPasted)},
+        {"LESSON_FULL_SCREEN", Escaped(lesson::FullScreen)},
+        {"LESSON_FULL_SCREEN_HINT", Escaped(lesson::FullScreenHint)},
+        {"LESSON_TABLE", LessonTableMarkup()},
         {"PICTURE_WIDTH", std::to_string(DesignPictureSize().Width)},
         {"PICTURE_HEIGHT", std::to_string(DesignPictureSize().Height)},
         {"BASE_PICTURE_BYTES", std::to_string(TOVALESK_BASE_PICTURE_BYTES)},
