@@ -251,29 +251,16 @@ EMSCRIPTEN_KEEPALIVE long LessonAddressValue(const char* name, const char* value
     return -1;
 }
 
-// The page's fixed words, as JSON.
+// What the page's script needs of the design, as JSON: the words it changes
+// as the lesson goes, the keys and commands, the fits and the look. The
+// words that never change are written into the page when it is built.
 EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
-    std::vector<std::string_view> modes;
-    modes.reserve(std::size_t(ModeCount));
-    for (int mode = 0; mode < ModeCount; ++mode) modes.push_back(OptionCaption(mode));
-    text = "{\"title\":" + JsonQuoted(lesson::WindowTitle) + ",\"modeGroup\":" + JsonQuoted(lesson::ModeGroup) +
-           ",\"modes\":" + List(modes, JsonQuoted) + ",\"play\":" + JsonQuoted(lesson::Play) +
+    text = "{\"title\":" + JsonQuoted(lesson::WindowTitle) + ",\"play\":" + JsonQuoted(lesson::Play) +
            ",\"pause\":" + JsonQuoted(lesson::Pause) + ",\"playToggle\":" + JsonQuoted(lesson::PlayToggle) +
-           ",\"first\":" + JsonQuoted(lesson::FirstTick) + ",\"previous\":" + JsonQuoted(lesson::PreviousTick) +
-           ",\"next\":" + JsonQuoted(lesson::NextTick) + ",\"last\":" + JsonQuoted(lesson::LastTick) +
-           ",\"slider\":" + JsonQuoted(lesson::TickSlider) + ",\"speed\":" + JsonQuoted(lesson::Speed) +
-           ",\"speeds\":" + List(lesson::SpeedNames, JsonQuoted) +
            ",\"speedFactors\":" + List(lesson::SpeedFactors, [](int factor) { return std::to_string(factor); }) +
            ",\"defaultSpeed\":" + std::to_string(lesson::DefaultSpeed) +
-           ",\"outlines\":" + JsonQuoted(lesson::Outlines) + ",\"arrival\":" + JsonQuoted(lesson::ArrivalLayer) +
-           ",\"canvas\":" + JsonQuoted(lesson::Canvas) + ",\"table\":" + JsonQuoted(lesson::RectTable) +
-           ",\"numbers\":" + JsonQuoted(lesson::Numbers) + ",\"columns\":" + List(lesson::RectColumns, JsonQuoted) +
-           ",\"largestScale\":" + std::to_string(LargestLessonScale) +
            ",\"fits\":" + List(FitsToTry(LargestLessonScale), FitJson) +
            ",\"presentationFits\":" + List(PresentationFitsToTry(), FitJson) +
-           ",\"fullScreen\":" + JsonQuoted(lesson::FullScreen) +
-           ",\"fullScreenHint\":" + JsonQuoted(lesson::FullScreenHint) +
-           ",\"leaveFullScreen\":" + JsonQuoted(lesson::LeaveFullScreen) +
            ",\"headBytes\":" + std::to_string(PictureHeadBytes) + ",\"tailBytes\":" + std::to_string(PictureTailBytes) +
            ",\"look\":{\"outline\":" + Css(OutlineColour) + ",\"edge\":" + Css(OutlineEdgeColour) +
            ",\"earlier\":" + Css(EarlierColour) + ",\"mark\":" + Css(MarkColour) + ",\"pupil\":" + Css(PupilColour) +
@@ -281,12 +268,7 @@ EMSCRIPTEN_KEEPALIVE const char* LessonTexts() {
            ",\"earlierWidth\":" + std::to_string(EarlierWidth) +
            ",\"arrivalOpacity\":" + std::to_string(ArrivalOpacityPercent / 100.0).substr(0, 4) + "}" +
            ",\"keys\":" + List(KeyNames, JsonQuoted) + ",\"focuses\":" + List(FocusNames, JsonQuoted) +
-           ",\"commands\":" + List(CommandNames, JsonQuoted) + ",\"ownPictures\":" + JsonQuoted(lesson::OwnPictures) +
-           ",\"ownPicturesHint\":" + JsonQuoted(lesson::OwnPicturesHint) +
-           ",\"checkSolution\":" + JsonQuoted(lesson::CheckSolution) +
-           ",\"checkSolutionHint\":" + JsonQuoted(lesson::CheckSolutionHint) +
-           ",\"pasteSolution\":" + JsonQuoted(lesson::PasteSolution) +
-           ",\"checkPasted\":" + JsonQuoted(lesson::CheckPasted) +
+           ",\"commands\":" + List(CommandNames, JsonQuoted) +
            ",\"largestSolution\":" + std::to_string(LargestSolutionBytes) +
            ",\"addressNotice\":" + JsonQuoted(lesson::AddressNotice) + "}";
     return text.c_str();

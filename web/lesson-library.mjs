@@ -1,4 +1,4 @@
-// The lesson library's memory seen from the page: bytes copied out of it,
+// The lesson library's memory seen from the page: bytes looked at in it,
 // its JSON answers read, and byte arrays and texts copied into it for one
 // call and freed after.
 export class LessonLibrary {
@@ -6,14 +6,9 @@ export class LessonLibrary {
     this.engine = engine;
   }
 
-  // Copies `count` bytes out of the library's memory.
-  bytesAt(pointer, count) {
-    return this.viewAt(pointer, count).slice();
-  }
-
   // The `count` bytes in the library's memory themselves, valid only until
   // the library is next called (its memory may move when it grows): for
-  // a picture handed straight to the canvas, which copies it.
+  // a picture handed straight to a canvas, which copies it.
   viewAt(pointer, count) {
     return new Uint8ClampedArray(this.engine.HEAPU8.buffer, pointer, count);
   }

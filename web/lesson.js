@@ -93,7 +93,7 @@ function arrivalImage(forMode) {
     const layer = document.createElement("canvas");
     layer.width = width;
     layer.height = height;
-    const rgba = library.bytesAt(engine._LessonArrival(forMode), width * height * 4);
+    const rgba = library.viewAt(engine._LessonArrival(forMode), width * height * 4);
     layer.getContext("2d").putImageData(new ImageData(rgba, width, height), 0, 0);
     arrivalLayer = layer;
     arrivalMode = forMode;

@@ -5,11 +5,11 @@
 (function () {
   const own = document.currentScript.dataset;
   const shown = document.getElementById(own.picture);
-  // What the script needs is asked for by the head's script; at the latest
-  // here, as the picture arrives (the offline page has it all inside).
-  const askAhead = () => window.tovaleskAskAhead?.();
   function start() {
-    askAhead();
+    // What the script needs is asked for by the head's script, at the latest
+    // as the picture arrives; here too, in case the picture's preload never
+    // said so (the offline page has it all inside).
+    window.tovaleskAskAhead?.();
     const script = document.createElement("script");
     script.type = "module";
     const inside = document.getElementById("TovaleskModule");
@@ -24,13 +24,9 @@
   const painted = new Promise((resolve) => {
     const afterNextPaint = () => requestAnimationFrame(() => requestAnimationFrame(resolve));
     if (shown.complete) {
-      askAhead();
       afterNextPaint();
     } else {
-      shown.addEventListener("load", () => {
-        askAhead();
-        afterNextPaint();
-      }, { once: true });
+      shown.addEventListener("load", afterNextPaint, { once: true });
       // A picture that cannot be shown is the script's to report.
       shown.addEventListener("error", resolve, { once: true });
     }
